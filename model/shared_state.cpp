@@ -1,0 +1,60 @@
+#include "model/shared_state.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace talvek {
+
+SharedValue SharedValue::whole(long long v) {
+    if (v < -32768 || v > 32767)
+        throw ComputationFailure("Overflow: the value does not fit a 16-bit whole number");
+    SharedValue s;
+    s.v_ = static_cast<std::int16_t>(v);
+    return s;
+}
+
+double SharedValue::toNumber() const {
+    switch (kind()) {
+    case Kind::Empty: return 0.0;
+    case Kind::Null: throw ComputationFailure("Invalid use of Null");
+    case Kind::Whole: return std::get<std::int16_t>(v_);
+    case Kind::Number: return std::get<double>(v_);
+    case Kind::Text: break;
+    }
+    const std::string& t = std::get<std::string>(v_);
+    size_t b = t.find_first_not_of(' ');
+    size_t e = t.find_last_not_of(' ');
+    if (b == std::string::npos) throw ComputationFailure("Type mismatch: empty text");
+    const char* first = t.data() + b;
+    const char* last = t.data() + e + 1;
+    if (*first == '+') ++first;
+    double x = 0;
+    auto [p, ec] = std::from_chars(first, last, x);
+    if (ec != std::errc() || p != last || !std::isfinite(x))
+        throw ComputationFailure("Type mismatch: \"" + t + "\" is not a number");
+    return x;
+}
+
+std::string generalNumberText(double x) {
+    if (!std::isfinite(x)) throw ComputationFailure("Overflow");
+    std::array<char, 64> buf{};
+    auto [p, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::general, 15);
+    std::string s(buf.data(), p);
+    if (s == "-0") s = "0";
+    return s;
+}
+
+std::string SharedValue::toText() const {
+    switch (kind()) {
+    case Kind::Empty: return {};
+    case Kind::Null: throw ComputationFailure("Invalid use of Null");
+    case Kind::Whole: return generalNumberText(std::get<std::int16_t>(v_));
+    case Kind::Number: return generalNumberText(std::get<double>(v_));
+    case Kind::Text: return std::get<std::string>(v_);
+    }
+    return {};
+}
+
+} // namespace talvek
