@@ -1,0 +1,127 @@
+#include "app/regional.h"
+
+#include "model/shared_state.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace talvek {
+
+namespace {
+
+// Strict decimal parse with a point: optional sign, digits, optional fraction, optional exponent.
+bool parsePointDecimal(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    if (*first == '+') ++first;
+    if (first == last) return false;
+    auto [p, ec] = std::from_chars(first, last, out, std::chars_format::general);
+    return ec == std::errc() && p == last && std::isfinite(out);
+}
+
+std::string regionalToPoint(const QString& text, const QLocale& locale) {
+    const QString dec = locale.decimalPoint();
+    const QString grp = locale.groupSeparator();
+    QString t = text.trimmed();
+    if (!grp.isEmpty() && grp != dec) t.remove(grp);
+    if (dec != QLatin1String(".")) {
+        t.remove(QLatin1Char('.'));  // where the point is no decimal symbol it only groups digits
+        t.replace(dec, QLatin1String("."));
+    }
+    if (t.startsWith(QLatin1Char('.')) || t.startsWith(QLatin1String("-."))) t.insert(t.indexOf('.'), '0');
+    return t.toStdString();
+}
+
+} // namespace
+
+bool readsAsNumber(const QString& text, const QLocale& locale) {
+    double x = 0;
+    return parsePointDecimal(regionalToPoint(text, locale), x);
+}
+
+double toNumber(const QString& text, const QLocale& locale) {
+    double x = 0;
+    if (!parsePointDecimal(regionalToPoint(text, locale), x))
+        throw ComputationFailure("Type mismatch: \"" + text.toStdString() + "\" is not a number");
+    return x;
+}
+
+double leadingNumber(const QString& text) {
+    // Blanks are skipped inside the number, as the leading-number rule of the run time does.
+    std::string s;
+    for (QChar ch : text) {
+        if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t')) continue;
+        s.push_back(ch.toLatin1() ? ch.toLatin1() : '?');
+    }
+    size_t i = 0;
+    std::string num;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(s[i]))) { num.push_back(s[i]); digits = true; }
+        else if (s[i] == '.' && !point) { num.push_back('.'); point = true; }
+        else break;
+    }
+    if (!digits) return 0.0;
+    if (i + 1 < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::string exp = "e";
+        size_t j = i + 1;
+        if (s[j] == '+' || s[j] == '-') exp.push_back(s[j++]);
+        size_t k = j;
+        while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) exp.push_back(s[k++]);
+        if (k > j) num += exp;
+    }
+    if (num.front() == '+') num.erase(0, 1);
+    double x = 0;
+    auto [p, ec] = std::from_chars(num.data(), num.data() + num.size(), x);
+    (void)p;
+    if (ec != std::errc() || !std::isfinite(x)) throw ComputationFailure("Overflow");
+    return x;
+}
+
+double roundHalfEven(double x) {
+    if (!std::isfinite(x)) throw ComputationFailure("Overflow");
+    return std::nearbyint(x);  // the default rounding mode rounds ties to even
+}
+
+std::int16_t toWhole(double x) {
+    const double r = roundHalfEven(x);
+    if (r < -32768.0 || r > 32767.0) throw ComputationFailure("Overflow");
+    return static_cast<std::int16_t>(r);
+}
+
+QString formatFixed(double x, int decimals) {
+    if (!std::isfinite(x)) throw ComputationFailure("Overflow");
+    // The exact binary value decides a tie, so look far past the last shown digit.
+    std::array<char, 512> wide{};
+    auto w = std::to_chars(wide.data(), wide.data() + wide.size(), std::fabs(x), std::chars_format::fixed,
+                           decimals + 60);
+    std::string exact(wide.data(), w.ptr);
+    const size_t dot = exact.find('.');
+    const std::string tail = exact.substr(dot + 1 + decimals);
+    const bool tie = tail[0] == '5' && tail.find_first_not_of('0', 1) == std::string::npos;
+
+    std::string digits;
+    if (tie) {
+        // Round away from zero: keep the shown digits and add one unit in the last place.
+        digits = exact.substr(0, dot) + exact.substr(dot + 1, decimals);
+        int i = static_cast<int>(digits.size()) - 1;
+        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        if (i < 0) digits.insert(digits.begin(), '1'); else ++digits[i];
+        if (decimals > 0) digits.insert(digits.size() - decimals, ".");
+    } else {
+        std::array<char, 512> buf{};
+        auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x), std::chars_format::fixed, decimals);
+        digits.assign(buf.data(), r.ptr);
+    }
+    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+    if (x < 0 && !zero) digits.insert(digits.begin(), '-');
+    return QString::fromStdString(digits);
+}
+
+QString formatGeneral(double x) { return QString::fromStdString(generalNumberText(x)); }
+
+} // namespace talvek

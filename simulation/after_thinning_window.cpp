@@ -1,0 +1,40 @@
+#include "simulation/after_thinning_window.h"
+
+namespace talvek {
+
+form7::form7(AppContext& ctx) : FormBase(ctx) {
+    txtIdade = new QLabel(this);
+    txtIdade->setObjectName("txtIdade");
+    txtADom = new QLabel(this);
+    txtADom->setObjectName("txtADom");
+    txtAno = new QLabel(this);
+    txtAno->setObjectName("txtAno");
+    txtCQualidd = new QLabel(this);
+    txtCQualidd->setObjectName("txtCQualidd");
+    txtDmedio = new QLabel(this);
+    txtDmedio->setObjectName("txtDmedio");
+    txtA = new QLabel(this);
+    txtA->setObjectName("txtA");
+    txtB = new QLabel(this);
+    txtB->setObjectName("txtB");
+    txtC = new QLabel(this);
+    txtC->setObjectName("txtC");
+    lblTGrelha = new QLabel(this);
+    lblTGrelha->setObjectName("lblTGrelha");
+    lblDesbasteMS = new QLabel(this);
+    lblDesbasteMS->setObjectName("lblDesbasteMS");
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName("Frame1");
+    cmdProjectar = new QPushButton(this);
+    cmdProjectar->setObjectName("cmdProjectar");
+    cmdReDesbastar = new QPushButton(this);
+    cmdReDesbastar->setObjectName("cmdReDesbastar");
+    cmdTerminar = new QPushButton(this);
+    cmdTerminar->setObjectName("cmdTerminar");
+    cmdImprimir = new QPushButton(this);
+    cmdImprimir->setObjectName("cmdImprimir");
+    cmdVGrafico = new QPushButton(this);
+    cmdVGrafico->setObjectName("cmdVGrafico");
+}
+
+} // namespace talvek

@@ -1,0 +1,80 @@
+#include "simulation/grid.h"
+
+#include "app/twips.h"
+
+#include <QHeaderView>
+
+#include <stdexcept>
+
+namespace talvek {
+
+void Grid::setCols(int n) {
+    cols_ = n;
+    for (auto& r : cells_) r.resize(n);
+    widths_.resize(n, 960);
+}
+
+void Grid::setRows(int n) {
+    if (n < 1) n = 1;
+    cells_.resize(n, std::vector<Cell>(cols_));
+    if (row_ >= n) row_ = n - 1;
+}
+
+void Grid::appendRow() {
+    setRows(rows() + 1);
+    row_ = rows() - 1;
+}
+
+Grid::Cell& Grid::cell(int r, int c) {
+    if (r < 0 || r >= rows() || c < 0 || c >= cols_) throw std::out_of_range("grid cell outside the grid");
+    return cells_[r][c];
+}
+
+const Grid::Cell& Grid::at(int r, int c) const {
+    if (r < 0 || r >= rows() || c < 0 || c >= cols_) throw std::out_of_range("grid cell outside the grid");
+    return cells_[r][c];
+}
+
+QString Grid::text(int r, int c) const { return at(r, c).text; }
+
+void Grid::setColWidth(int c, int twips) {
+    if (c < 0 || c >= cols_) throw std::out_of_range("grid column outside the grid");
+    widths_[c] = twips;
+}
+
+int Grid::colWidth(int c) const { return widths_.at(c); }
+
+GridView::GridView(QWidget* parent) : QTableWidget(parent) {
+    verticalHeader()->hide();
+    horizontalHeader()->setHighlightSections(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::StrongFocus);  // reachable by keyboard, scrolls with the arrows
+}
+
+void GridView::showGrid(const Grid& grid) {
+    clear();
+    setColumnCount(grid.cols());
+    setRowCount(grid.rows() - 1);
+    QStringList titles;
+    for (int c = 0; c < grid.cols(); ++c) {
+        titles << grid.text(0, c);
+        setColumnWidth(c, twipsToPixels(grid.colWidth(c)));
+    }
+    setHorizontalHeaderLabels(titles);
+    for (int r = 1; r < grid.rows(); ++r) {
+        for (int c = 0; c < grid.cols(); ++c) {
+            const Grid::Cell& cell = grid.at(r, c);
+            auto* item = new QTableWidgetItem(cell.text);
+            if (cell.centred) item->setTextAlignment(Qt::AlignCenter);
+            if (cell.bold) {
+                QFont f = item->font();
+                f.setBold(true);
+                item->setFont(f);
+            }
+            setItem(r - 1, c, item);
+        }
+    }
+}
+
+} // namespace talvek

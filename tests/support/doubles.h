@@ -1,0 +1,87 @@
+// Test doubles of the shell services: they record what the program shows and answer from a script.
+#pragma once
+
+#include "app/message_boxes.h"
+#include "app/program_end.h"
+#include "simulation/printing.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <stdexcept>
+#include <vector>
+
+namespace talvek::testing {
+
+struct ShownBox {
+    enum Kind { Critical, Exclamation, Information, Question } kind;
+    QString title;
+    QString text;
+};
+
+class RecordingMessageBoxes : public MessageBoxes {
+public:
+    void critical(const QString& title, const QString& text) override { shown.push_back({ShownBox::Critical, title, text}); }
+    void exclamation(const QString& title, const QString& text) override { shown.push_back({ShownBox::Exclamation, title, text}); }
+    void information(const QString& title, const QString& text) override { shown.push_back({ShownBox::Information, title, text}); }
+    /// Answers from `answers` in turn; No when the script is exhausted.
+    bool question(const QString& title, const QString& text) override {
+        shown.push_back({ShownBox::Question, title, text});
+        if (answers.empty()) return false;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    const ShownBox* last() const { return shown.empty() ? nullptr : &shown.back(); }
+    void clear() { shown.clear(); }
+
+    std::vector<ShownBox> shown;
+    std::deque<bool> answers;
+};
+
+/// Thrown by ThrowingProgramEnd so a test sees where the program would have ended.
+struct ProgramEnded : std::runtime_error {
+    ProgramEnded() : std::runtime_error("program ended") {}
+};
+
+/// Records each end of the program and returns; callers return at once after it.
+class RecordingProgramEnd : public ProgramEnd {
+public:
+    void endProgram() override { ++count; if (throws) throw ProgramEnded(); }
+    int count = 0;
+    bool throws = false;  ///< throw ProgramEnded instead of returning
+};
+
+class RecordingPrinter : public PrinterService {
+public:
+    bool choosePrinter(QWidget*) override { ++dialogs; return accept; }
+    bool printReportLines(const QStringList& lines) override { reports.push_back(lines); return !fail; }
+    bool printWindowImage(QWidget*) override { ++windowImages; return !fail; }
+    bool printHeadedPicture(const QStringList& heading, int pointSize, const QImage& picture, const QRectF& twips) override {
+        headings.push_back(heading); lastPointSize = pointSize; lastPicture = picture; lastRect = twips; return !fail;
+    }
+    double pageWidthTwips() const override { return 15840; }  // 11 in across
+
+    bool accept = true;  ///< false: the user cancels the printer dialog
+    bool fail = false;
+    int dialogs = 0;
+    int windowImages = 0;
+    std::vector<QStringList> reports;
+    std::vector<QStringList> headings;
+    int lastPointSize = 0;
+    QImage lastPicture;
+    QRectF lastRect;
+};
+
+class ScriptedFileDialogs : public FileDialogs {
+public:
+    QString saveFileName(QWidget*, const QString& title, const QString& filter, const QString& proposedName) override {
+        lastTitle = title; lastFilter = filter; lastProposed = proposedName; ++count;
+        return answer;
+    }
+    QString answer;  ///< empty: cancelled
+    QString lastTitle, lastFilter, lastProposed;
+    int count = 0;
+};
+
+} // namespace talvek::testing

@@ -1,0 +1,28 @@
+// One run of Talvek with every shell service replaced by a double and a temporary program folder.
+#pragma once
+
+#include "app/app_context.h"
+#include "app/forms.h"
+#include "tests/support/doubles.h"
+
+#include <QTemporaryDir>
+
+namespace talvek::testing {
+
+struct TestSession {
+    TestSession() : ctx{state, forms, boxes, end, printer, dialogs, dir.path()} { forms.setContext(&ctx); }
+    ~TestSession() { forms.closeAllExcept(nullptr); }
+    TestSession(const TestSession&) = delete;
+    TestSession& operator=(const TestSession&) = delete;
+
+    QTemporaryDir dir;
+    SharedState state;
+    Forms forms;
+    RecordingMessageBoxes boxes;
+    RecordingProgramEnd end;
+    RecordingPrinter printer;
+    ScriptedFileDialogs dialogs;
+    AppContext ctx;
+};
+
+} // namespace talvek::testing
