@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/shared_state.h"
+#include "model/taper.h"
+
+namespace talvek {
+namespace {
+
+constexpr VolumeLimits kProposed{0.15, 20, 7};  // stump m, timber and small-wood tops cm
+
+struct TreeCase {
+    double d, h;
+    int bark;
+    double b;                       ///< taper coefficient, 6 decimals
+    double vm, vr, vl;              ///< m3, 6 decimals
+};
+
+TEST(Taper, WorkedTrees) {
+    const TreeCase cases[] = {
+        {20, 15, 1, 1.297105, 0.059776, 0.132009, 0.197698},
+        {20, 15, 0, 0.637596, 0.0, 0.088744, 0.097179},
+        {30, 20, 0, 0.668134, 0.137001, 0.163495, 0.307820},
+    };
+    for (const auto& k : cases) {
+        EXPECT_NEAR(CALCA(k.d, k.h, k.bark), k.b, 5e-7) << k.d << " " << k.bark;
+        const double vm = VM(k.d, k.h, k.bark, kProposed);
+        const double vr = VR(k.d, k.h, vm, k.bark, kProposed);
+        EXPECT_NEAR(vm, k.vm, 5e-7) << k.d << " " << k.bark;
+        EXPECT_NEAR(vr, k.vr, 5e-7) << k.d << " " << k.bark;
+        EXPECT_NEAR(VL(k.d, k.h, vr, k.bark, kProposed), k.vl, 5e-7) << k.d << " " << k.bark;
+    }
+}
+
+TEST(Taper, TopHeights) {
+    struct Case { int bark; double top, expect; };
+    const Case cases[] = {
+        {1, 20, 1.8295}, {1, 7, 10.3903},
+        {0, 20, -3.7853}, {0, 7, 8.4251},  // the timber top lies below the stump
+    };
+    for (const auto& k : cases) {
+        const double b = CALCA(20, 15, k.bark);
+        EXPECT_NEAR(HTM(20, 15, b, -2 * b, b, k.top), k.expect, 5e-5) << k.bark << " " << k.top;
+        EXPECT_EQ(HTR(20, 15, b, -2 * b, b, k.top), HTM(20, 15, b, -2 * b, b, k.top));
+    }
+}
+
+TEST(Taper, TopOfZeroIsTheTipWithoutTheRoot) {
+    // Coefficients whose root would be negative: only the shortcut avoids the failure.
+    EXPECT_EQ(HTL(20, 15, 1, 0, 1, 0), 15);
+    EXPECT_THROW(HTM(20, 15, 1, 0, 1, 0), ComputationFailure);
+}
+
+TEST(Taper, SmallWoodBelowTheStumpGivesNoSmallWood) {
+    const VolumeLimits high{0.15, 40, 30};  // both tops thicker than a 20 cm tree
+    EXPECT_EQ(VR(20, 15, 0, 1, high), 0.0);
+    EXPECT_EQ(VR(20, 15, 0.5, 1, high), 0.0);
+}
+
+TEST(Taper, NoDiameterOrHeightFails) {
+    EXPECT_THROW(CALCA(0, 15, 0), ComputationFailure);
+    EXPECT_THROW(CALCA(20, 0, 1), ComputationFailure);
+    EXPECT_THROW(VL(20, 0, 0, 1, kProposed), ComputationFailure);
+    EXPECT_THROW(VM(-20, 15, 0, kProposed), ComputationFailure);
+}
+
+} // namespace
+} // namespace talvek
