@@ -98,6 +98,24 @@ TEST(Select, LocationNeverBelowTheStandsLocation) {
     EXPECT_EQ(r.ar, 8);
 }
 
+TEST(Select, PercentileRaisedToTheStandsAndTheLastOfFiftyTriesStands) {
+    // Large trees: the equation puts the new percentile below the old one, so the fits
+    // start from the old one. The denser stand is rejected at every try.
+    struct Case { double ba, bar; int rejected; };
+    const Case cases[] = {{100, 70, 0}, {105.722, 74.0054, 49}};
+    for (const auto& k : cases) {
+        const Before big{300, k.ba, 30, 30, 40, 3};
+        const double d95 = big.a + big.b * std::pow(2.65926, 1.0 / big.c);
+        ASSERT_LT(0.981559 * d95 + 1.22143, d95);
+        const After r = select(big, k.bar, 0);
+        EXPECT_EQ(r.ar, big.a);
+        EXPECT_NEAR(percentile95(r), d95 - k.rejected * 0.1, 1e-9) << k.ba;
+        int ok = -1;
+        CHECKP(big.a, big.b, big.c, big.ts, r.ar, r.br, r.cr, r.tsr, ok);
+        EXPECT_EQ(ok, k.rejected == 0 ? 1 : 0) << k.ba;
+    }
+}
+
 TEST(Checkp, LocationAtOrBelowZeroIsRejected) {
     int ok = 1;
     CHECKP(-1, 10, 2, 1000, -1, 10, 2, 0, ok);

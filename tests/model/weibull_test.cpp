@@ -77,15 +77,15 @@ TEST(Badap, FromTheLocationWithShapeOneStops) {
 }
 
 TEST(Cfind, WorkedFits) {
-    struct Case { double ba, ts, a, d95, expect; };
+    struct Case { double ba, ts, a, d95, expect, tol; };
     const Case cases[] = {
-        {25, 800, 8, 30, 1.924713134765625},
-        {10, 500, 10, 12, 29.996429},   // no shape fits: runs into the upper end
+        {25, 800, 8, 30, 1.924713134765625, 0},  // a bisection point, exact after 12 steps
+        {10, 500, 10, 12, 29.996429, 5e-7},      // no shape fits: runs into the upper end
     };
     for (const auto& k : cases) {
         double c = 0;
         CFIND(k.ba, k.ts, k.a, k.d95, c);
-        EXPECT_NEAR(c, k.expect, 5e-7) << k.ba;
+        EXPECT_NEAR(c, k.expect, k.tol) << k.ba;
     }
 }
 
