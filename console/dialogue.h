@@ -1,0 +1,25 @@
+#pragma once
+// The console's question-and-answer run: output-file name, initial stand,
+// its table, then thinnings and projections until the user ends it.
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace talvek_console {
+
+/// Opens the output file of the given name for writing from its start;
+/// null when it cannot be opened.
+using FileOpener = std::function<std::ostream*(const std::string& name)>;
+
+/// Exit statuses of a run.
+inline constexpr int kFinished = 0;
+inline constexpr int kInputError = 2;
+inline constexpr int kFileError = 3;
+
+/// Runs the whole dialogue; messages that end it early go to `errors`.
+int run_dialogue(std::istream& in, std::ostream& screen, std::ostream& errors,
+                 const FileOpener& open_file);
+
+}  // namespace talvek_console

@@ -1,0 +1,153 @@
+#include "dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "golden.h"
+
+namespace talvek_console {
+namespace {
+
+struct RunResult {
+  int status = -1;
+  std::string file_name;
+  std::string screen, file, errors;
+};
+
+RunResult run(const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream screen, errors, file;
+  RunResult result;
+  result.status = run_dialogue(in, screen, errors, [&](const std::string& name) -> std::ostream* {
+    result.file_name = name;
+    return &file;
+  });
+  result.screen = screen.str();
+  result.file = file.str();
+  result.errors = errors.str();
+  return result;
+}
+
+struct Scenario {
+  const char* name;
+  const char* file_name;
+  int status;
+};
+
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
+class WholeRun : public testing::TestWithParam<Scenario> {};
+
+TEST_P(WholeRun, MatchesItsGoldenScreenAndFile) {
+  const Scenario& s = GetParam();
+  const RunResult r = run(golden(s.name, ".in"));
+  EXPECT_EQ(r.status, s.status);
+  EXPECT_EQ(r.file_name, s.file_name);
+  EXPECT_EQ(r.screen, golden(s.name, ".screen"));
+  EXPECT_EQ(r.file, golden(s.name, ".out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, WholeRun,
+    testing::Values(Scenario{"never_thinned_projected_twice", "never_thinned.txt", kFinished},
+                    Scenario{"thinned_by_classes", "by_classes.txt", kFinished},
+                    Scenario{"thinned_by_weibull_ended_at_once", "by_weibull.txt", kFinished},
+                    Scenario{"thinned_by_parameters_selective", "by_parameters.txt", kFinished},
+                    Scenario{"selective_thinning", "selective.txt", kFinished},
+                    Scenario{"mechanical_after_five_no", "mechanical.txt", kFinished},
+                    Scenario{"input_error", "input_error.txt", kInputError}),
+    [](const testing::TestParamInfo<Scenario>& info) { return info.param.name; });
+
+TEST(InputError, EndsTheRunKeepingTheFileWrittenSoFar) {
+  std::vector<std::string> lines = input_lines("input_error");
+  const RunResult wrong = run(joined(lines));
+  EXPECT_EQ(wrong.errors, "ERRO DE LEITURA: A RESPOSTA \"abc\" NAO E UM NUMERO\n");
+
+  // The input ending at the same answer leaves the same file.
+  lines.resize(9);
+  const RunResult ended = run(joined(lines));
+  EXPECT_EQ(ended.status, kInputError);
+  EXPECT_EQ(ended.errors, "ERRO DE LEITURA: FIM DOS DADOS DE ENTRADA\n");
+  EXPECT_EQ(ended.file, golden("input_error", ".out"));
+}
+
+TEST(FileName, IsCutTo20CharactersWithTrailingBlanksDropped) {
+  EXPECT_EQ(run("a_very_long_output_file_name.txt\n").file_name, "a_very_long_output_f");
+  EXPECT_EQ(run("  lead   \n").file_name, "  lead");
+}
+
+TEST(FileName, ThatCannotBeOpenedEndsTheRunBeforeTheTitle) {
+  std::istringstream in("x.txt\n1\n");
+  std::ostringstream screen, errors;
+  EXPECT_EQ(run_dialogue(in, screen, errors, [](const std::string&) { return nullptr; }), kFileError);
+  EXPECT_EQ(screen.str(), "NOME DE FICHEIRO DE SAIDA: ");
+  EXPECT_EQ(errors.str(), "NAO FOI POSSIVEL ABRIR O FICHEIRO DE SAIDA x.txt\n");
+}
+
+struct Refusal {
+  const char* name;
+  const char* scenario;            ///< the run it is inserted into
+  std::size_t before;              ///< index of the answer it comes before
+  std::vector<std::string> extra;  ///< the refused answers
+  std::string screen_shows;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
+class RefusedAnswer : public testing::TestWithParam<Refusal> {};
+
+// A refused answer is asked again on the screen; the file is that of the run
+// without it.
+TEST_P(RefusedAnswer, IsAskedAgainAndLeavesTheFileAlone) {
+  const Refusal& r = GetParam();
+  std::vector<std::string> lines = input_lines(r.scenario);
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(r.before), r.extra.begin(), r.extra.end());
+  const RunResult result = run(joined(lines));
+  EXPECT_EQ(result.status, kFinished) << result.errors;
+  EXPECT_NE(result.screen.find(r.screen_shows), std::string::npos) << result.screen;
+  EXPECT_EQ(result.file, golden(r.scenario, ".out"));
+}
+
+const char* const kNever = "never_thinned_projected_twice";
+const char* const kSelective = "selective_thinning";
+const char* const kType = "INTRODUZA DESBASTE MECANICO (1) OU DESBASTE SELECTIVO (2)\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RefusedAnswer,
+    testing::Values(
+        Refusal{"empty_file_name", kNever, 0, {"", "    "},
+                "NOME DE FICHEIRO DE SAIDA: NOME DE FICHEIRO DE SAIDA: NOME DE FICHEIRO DE SAIDA: MODELO"},
+        Refusal{"age_not_above_0", kNever, 2, {"0", "-5"}, "A IDADE DEVE SER SUPERIOR A ZERO\n"},
+        Refusal{"dominant_height_not_above_0", kNever, 4, {"0"},
+                "A ALTURA DOMINANTE DEVE SER SUPERIOR A ZERO\n"},
+        Refusal{"no_stocking_above_0", kNever, 6, {"0", "-3", "0"},
+                "SEM ARVORES NEM AREA BASAL NAO HA POVOAMENTO: INTRODUZA UM VALOR SUPERIOR A ZERO\n"},
+        Refusal{"too_few_trees_to_form_a_stand", kNever, 6, {"1"},
+                "O MODELO NAO CONSEGUE FORMAR ESTE POVOAMENTO: INTRODUZA OUTRO VALOR\n"},
+        Refusal{"projection_age_not_above_0", kNever, 9, {"0"},
+                "A IDADE DE PROJECCAO DEVE SER SUPERIOR A ZERO\n"},
+        Refusal{"projection_far_back", kNever, 9, {"15"},
+                "O MODELO NAO CONSEGUE PROJECTAR O POVOAMENTO PARA ESSA IDADE\n"},
+        Refusal{"thinning_type_not_1_or_2", kSelective, 9, {"3", "0"},
+                std::string(kType) + kType + kType + "INTRODUZA A AREA BASAL RESIDUAL\n"},
+        Refusal{"residual_basal_area_out_of_range", kSelective, 10, {"35", "0", "-1"},
+                "A AREA BASAL RESIDUAL DEVE SER SUPERIOR A ZERO E NAO EXCEDER A ACTUAL\n"},
+        Refusal{"class_list_without_trees", "thinned_by_classes", 6, {"0", "-9"},
+                "A LISTA NAO TEM ARVORES: INTRODUZA-A DE NOVO\n"}),
+    [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+
+TEST(SelectiveThinning, ThatLeavesNoStandIsRefusedWithoutAFileLine) {
+  // A narrow distribution high up: the thinned location passes the percentile.
+  const RunResult r = run("narrow.txt\n1\n30\n20\n0\n2\n1000\n20\n0.5\n2\n0\n1\n2\n5\n0\n35\n1\n");
+  EXPECT_EQ(r.status, kFinished);
+  EXPECT_NE(r.screen.find("ESTE DESBASTE NAO E POSSIVEL NESTE POVOAMENTO\nQUER PROJECTAR COM DESBASTE ?\n"),
+            std::string::npos);
+  EXPECT_EQ(r.file.find("DESBASTE SELECTIVO"), std::string::npos);
+  EXPECT_NE(r.file.find("CARACTERISTICAS DO POVOAMENTO PROJECTADO"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace talvek_console

@@ -1,0 +1,57 @@
+// Runs the real TalvekConsole with a piped standard input in a fresh folder.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "golden.h"
+
+namespace talvek_console {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Executable : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "talvek_console_XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  /// Exit status of the program fed with `input`.
+  int run(const std::string& input) {
+    std::ofstream(folder_ / "input", std::ios::binary) << input;
+    const std::string command = "cd '" + folder_.string() + "' && '" TALVEK_CONSOLE_EXE
+                                "' < input > screen 2> errors";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string output(const std::string& name) { return read_bytes((folder_ / name).string()); }
+
+  fs::path folder_;
+};
+
+TEST_F(Executable, ReplacesTheFileNamedByTheFirst20CharactersOfTheAnswer) {
+  std::vector<std::string> lines = input_lines("never_thinned_projected_twice");
+  lines[0] = "never_thinned_stand_run.txt";
+  std::ofstream(folder_ / "never_thinned_stand_", std::ios::binary) << "old content, longer than nothing\n";
+  EXPECT_EQ(run(joined(lines)), 0);
+  EXPECT_EQ(output("never_thinned_stand_"), golden("never_thinned_projected_twice", ".out"));
+  EXPECT_EQ(output("screen"), golden("never_thinned_projected_twice", ".screen"));
+  EXPECT_EQ(output("errors"), "");
+}
+
+TEST_F(Executable, EndsWithStatus2OnAnInputErrorKeepingTheFile) {
+  EXPECT_EQ(run(golden("input_error", ".in")), 2);
+  EXPECT_EQ(output("input_error.txt"), golden("input_error", ".out"));
+  EXPECT_EQ(output("errors"), "ERRO DE LEITURA: A RESPOSTA \"abc\" NAO E UM NUMERO\n");
+}
+
+}  // namespace
+}  // namespace talvek_console
