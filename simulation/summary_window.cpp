@@ -1,12 +1,129 @@
 #include "simulation/summary_window.h"
 
+#include "app/end_window.h"
+#include "app/options_dialog.h"
+#include "simulation/close_on_deactivation.h"
+#include "simulation/chart_window_parts.h"
+#include "simulation/printing.h"
+#include "simulation/summary_table.h"
+
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
 namespace talvek {
 
-Form10::Form10(AppContext& ctx) : FormBase(ctx) {
-    cmdImprimir = new QPushButton(this);
-    cmdImprimir->setObjectName("cmdImprimir");
-    cmdVoltar = new QPushButton(this);
-    cmdVoltar->setObjectName("cmdVoltar");
+namespace {
+
+constexpr int kChartWidth = 520, kChartHeight = 340;  // px: 0.8 of it fits a portrait page
+
+double hundredthsOfMm(int pixels, double dotsPerInch) { return pixels * 2540.0 / dotsPerInch; }
+
+// Centred across the page, 1000 twips down, at 0.8 of the picture's own size.
+QRectF printRect(double pageWidth, double w, double h) { return QRectF(pageWidth / 2 - 0.4 * w, 1000, 0.8 * w, 0.8 * h); }
+
+// The design widths, widened only where a text would otherwise be cut.
+void fitColumnsToTheirTexts(GridView& view) {
+    for (int c = 0; c < view.columnCount(); ++c)
+        view.setColumnWidth(c, std::max({view.columnWidth(c), static_cast<const QAbstractItemView&>(view).sizeHintForColumn(c),
+                                         view.horizontalHeader()->sectionSizeHint(c)}));
+    view.setCurrentCell(-1, -1);
+    int total = 2 * view.frameWidth() + view.verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < view.columnCount(); ++c) total += view.columnWidth(c);
+    view.setMinimumWidth(total);
 }
+
+} // namespace
+
+Form10::Form10(AppContext& ctx) : FormBase(ctx) {
+    setObjectName("Form10");
+    setWindowTitle(QString::fromUtf8("Características Simuladas do Povoamento"));
+
+    lblV = new QLabel(this);
+    lblV->setObjectName("lblV");
+    QFont bold = lblV->font();
+    bold.setBold(true);
+    lblV->setFont(bold);
+
+    GrelhaTotalView = new GridView(this);
+    GrelhaTotalView->setObjectName("GrelhaTotal");
+    GrelhaTotalView->setAccessibleName(QStringLiteral("Tabela de simulação"));
+    // The widths are narrow: a compact font of Arial's metrics keeps every title whole.
+    QFont compact(QStringLiteral("Arial"), 8);
+    GrelhaTotalView->setFont(compact);
+    GrelhaTotalView->horizontalHeader()->setFont(compact);
+    GrelhaTotalView->verticalHeader()->setDefaultSectionSize(QFontMetrics(compact).height() + 6);
+    GrelhaTotalView->setMinimumHeight(200);
+
+    MSChart1 = new ChartView(this);
+    MSChart1->setObjectName("MSChart1");
+    MSChart1->setFixedSize(kChartWidth, kChartHeight);
+
+    cmdImprimir = makePrintButton(this);
+    cmdVoltar = new QPushButton(QStringLiteral("&Voltar ao ecran anterior"), this);
+    cmdVoltar->setObjectName("cmdVoltar");
+    cmdVoltar->setDefault(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdImprimir);
+    buttons->addStretch();
+    buttons->addWidget(cmdVoltar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblV);
+    layout->addWidget(GrelhaTotalView, 1);
+    layout->addWidget(MSChart1, 0, Qt::AlignHCenter);
+    layout->addLayout(buttons);
+    setTabOrder(cmdVoltar, cmdImprimir);
+    setTabOrder(cmdImprimir, GrelhaTotalView);
+
+    onClick(cmdImprimir, [this] { cmdImprimir_Click(); });
+    onClick(cmdVoltar, [this] { cmdVoltar_Click(); });
+    closeWhenAnotherWindowActivates(this);
+}
+
+void Form10::formLoad() {
+    Tabela();
+    Grafico();
+}
+
+void Form10::Tabela() {
+    lblV->setText(volumeBasisLabel(ctx_.state.gIcasca, ctx_.forms.get<Form1>()->txtAltcorte->text()));
+    GrelhaTotal = summaryGrid(ctx_.state);
+    GrelhaTotalView->showGrid(GrelhaTotal);
+    fitColumnsToTheirTexts(*GrelhaTotalView);
+}
+
+void Form10::Grafico() { MSChart1->showChart(volumeByAgeChart(GrelhaTotal)); }
+
+QImage Form10::chartPictureThroughClipboard() {
+    const QImage drawn = MSChart1->picture();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return drawn;
+    clipboard->setImage(drawn);
+    const QImage back = clipboard->image();
+    return back.isNull() ? drawn : back;
+}
+
+void Form10::cmdImprimir_Click() {
+    if (!ctx_.printer.choosePrinter(this)) return;
+    const QImage picture = chartPictureThroughClipboard();
+    const double dpi = MSChart1->logicalDpiX() * picture.devicePixelRatio();
+    const double w = hundredthsOfMm(picture.width(), dpi), h = hundredthsOfMm(picture.height(), dpi);
+    ctx_.printer.printHeadedPicture({windowTitle(), lblV->text()}, 14, picture,
+                                    printRect(ctx_.printer.pageWidthTwips(), w, h));
+}
+
+void Form10::cmdVoltar_Click() {
+    ctx_.forms.showWithoutOwner<Terminar>();
+    close();
+}
+
+void Form10::formUnload() { ctx_.forms.showWithoutOwner<Terminar>(); }
 
 } // namespace talvek

@@ -1,8 +1,12 @@
-// The summary of the simulation. (Placeholder: only what other windows use.)
+// The summary of a finished simulation: the record table as a grid and a chart of
+// volume by age, printable under a two-line heading.
 #pragma once
 
 #include "app/form_base.h"
+#include "simulation/chart.h"
+#include "simulation/grid.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -13,8 +17,24 @@ class Form10 : public FormBase<QWidget> {
 public:
     explicit Form10(AppContext& ctx);
 
+    void formLoad() override;
+    void Tabela();
+    void Grafico();
+    void cmdImprimir_Click();
+    void cmdVoltar_Click();
+
+    QLabel* lblV = nullptr;
+    GridView* GrelhaTotalView = nullptr;  ///< shows GrelhaTotal
+    ChartView* MSChart1 = nullptr;
     QPushButton* cmdImprimir = nullptr;
     QPushButton* cmdVoltar = nullptr;
+    Grid GrelhaTotal;
+
+protected:
+    void formUnload() override;
+
+private:
+    QImage chartPictureThroughClipboard();
 };
 
 } // namespace talvek

@@ -1,20 +1,23 @@
-// Trees before and after a thinning. (Placeholder: only what other windows use.)
+// Trees per diameter class before and after the pending thinning.
 #pragma once
 
-#include "app/form_base.h"
-
-#include <QPushButton>
-#include <QWidget>
+#include "simulation/chart_window.h"
 
 namespace talvek {
 
-class Form9 : public FormBase<QWidget> {
+class Form9 : public ChartWindow {
     Q_OBJECT
 public:
     explicit Form9(AppContext& ctx);
 
-    QPushButton* cmdImprimir = nullptr;
-    QPushButton* cmdVoltar = nullptr;
+    void formLoad() override;
+    void cmdVoltar_Click() override;
+
+    QLabel* lblCDesbaste = nullptr;
+    ChartView* MSChart1 = nullptr;
+
+protected:
+    void formUnload() override;
 };
 
 } // namespace talvek

@@ -1,20 +1,23 @@
-// Charts of the current stand table. (Placeholder: only what other windows use.)
+// Charts of the current stand table: trees and assortment volumes by diameter class.
 #pragma once
 
-#include "app/form_base.h"
-
-#include <QPushButton>
-#include <QWidget>
+#include "simulation/chart_window.h"
 
 namespace talvek {
 
-class Form8 : public FormBase<QWidget> {
+class Form8 : public ChartWindow {
     Q_OBJECT
 public:
     explicit Form8(AppContext& ctx);
 
-    QPushButton* cmdImprimir = nullptr;
-    QPushButton* cmdVoltar = nullptr;
+    void formLoad() override;
+    void cmdVoltar_Click() override;
+
+    ChartView* MSChart1 = nullptr;  ///< trees per class
+    ChartView* MSChart2 = nullptr;  ///< volumes per class
+
+protected:
+    void formUnload() override;
 };
 
 } // namespace talvek

@@ -1,0 +1,114 @@
+#include "simulation/chart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QColor>
+#include <QLegend>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <array>
+
+namespace talvek {
+
+namespace {
+
+// Distinct, print-friendly colours: wood greens and browns.
+constexpr std::array<QRgb, 4> kSeriesColours{0x2e7d32, 0xc68a3a, 0x5d8aa8, 0x8d6e63};
+
+QFont sized(QFont f, int pointSize) {
+    if (pointSize > 0) f.setPointSize(pointSize);
+    return f;
+}
+
+QFont titleFont(const QFont& base) {
+    QFont f = sized(base, 9);
+    f.setBold(true);
+    return f;
+}
+
+double largestValue(const ChartData& d) {
+    double top = 0;
+    for (const ChartSeries& s : d.series)
+        for (const auto& v : s.values)
+            if (v) top = std::max(top, *v);
+    return top;
+}
+
+QBarSeries* barsOf(const ChartData& d) {
+    auto* bars = new QBarSeries;
+    for (size_t i = 0; i < d.series.size(); ++i) {
+        const ChartSeries& s = d.series[i];
+        auto* set = new QBarSet(s.label);
+        set->setColor(QColor(kSeriesColours[i % kSeriesColours.size()]));
+        set->setBorderColor(QColor(kSeriesColours[i % kSeriesColours.size()]).darker(130));
+        for (int r = 0; r < d.rows(); ++r) {
+            const bool has = r < static_cast<int>(s.values.size()) && s.values[r];
+            *set << (has ? *s.values[r] : 0.0);
+        }
+        bars->append(set);
+    }
+    return bars;
+}
+
+void placeLegend(QChart* chart, const ChartData& d) {
+    QLegend* legend = chart->legend();
+    legend->setVisible(d.legendVisible);
+    legend->setAlignment(d.legendAtTop ? Qt::AlignTop : Qt::AlignBottom);
+    legend->setFont(sized(legend->font(), d.legendPointSize));
+}
+
+} // namespace
+
+void ChartData::appendRow(const QString& label, const std::vector<std::optional<double>>& values) {
+    categories << label;
+    for (size_t i = 0; i < series.size(); ++i) {
+        series[i].values.resize(categories.size() - 1);
+        series[i].values.push_back(i < values.size() ? values[i] : std::nullopt);
+    }
+}
+
+ChartView::ChartView(QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ChartView::showChart(const ChartData& data) {
+    data_ = data;
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setMargins(QMargins(4, 4, 8, 4));
+    chart->setBackgroundRoundness(0);
+
+    QBarSeries* bars = barsOf(data);
+    chart->addSeries(bars);
+
+    auto* classes = new QBarCategoryAxis;
+    classes->append(data.categories);
+    classes->setTitleText(data.categoryAxisTitle);
+    classes->setTitleFont(titleFont(classes->titleFont()));
+    classes->setLabelsFont(sized(classes->labelsFont(), data.categoryAxisLabelPointSize));
+    chart->addAxis(classes, Qt::AlignBottom);
+    bars->attachAxis(classes);
+
+    auto* values = new QValueAxis;
+    values->setRange(0, std::max(1.0, largestValue(data)));
+    values->applyNiceNumbers();
+    values->setLabelFormat(QStringLiteral("%g"));
+    values->setTitleText(data.valueAxisTitle);
+    values->setTitleFont(titleFont(values->titleFont()));
+    values->setLabelsFont(sized(values->labelsFont(), data.valueAxisLabelPointSize));
+    chart->addAxis(values, Qt::AlignLeft);
+    bars->attachAxis(values);
+
+    placeLegend(chart, data);
+    QChart* old = this->chart();
+    setChart(chart);
+    delete old;
+}
+
+QImage ChartView::picture() { return grab().toImage(); }
+
+} // namespace talvek

@@ -1,0 +1,101 @@
+#include "simulation/summary_table.h"
+
+#include "app/regional.h"
+
+#include <array>
+
+namespace talvek {
+
+namespace {
+
+struct Column {
+    const char* title;
+    int twips;
+};
+
+constexpr std::array<Column, 10> kColumns{{{"Ano", 450},
+                                           {"Idade", 510},
+                                           {"Cod", 410},
+                                           {"NArv/ha", 700},
+                                           {"ABasal(m2/ha)", 1140},
+                                           {"Altura(m)", 710},
+                                           {"V.Total(m3/ha)", 1150},
+                                           {"V.Rolaria(m3/ha)", 1285},
+                                           {"V.Madeira(m3/ha)", 1360},
+                                           {"V.Lenha(m3/ha)", 1250}}};
+
+constexpr int kYear = 0, kAge = 1, kTotalVolume = 6;
+
+void writeCentred(Grid& g, int row, int col, const QString& text) {
+    g.setRow(row);
+    g.setCol(col);
+    g.setText(text);
+    g.setCentred();
+}
+
+int wholeAt(const Grid& g, int row, int col) { return toWhole(toNumber(g.text(row, col))); }
+
+} // namespace
+
+QString volumeBasisLabel(const SharedValue& gIcasca, const QString& stumpHeightText) {
+    const QString bark = gIcasca.equals(0) ? QStringLiteral("sem casca") : QStringLiteral("com casca");
+    return QStringLiteral("Volumes ") + bark + QStringLiteral(", corte a ") + stumpHeightText + QStringLiteral(" m:");
+}
+
+Grid summaryGrid(const SharedState& state) {
+    Grid g;
+    g.setCols(static_cast<int>(kColumns.size()));
+    for (int c = 0; c < g.cols(); ++c) {
+        g.setColWidth(c, kColumns[c].twips);
+        writeCentred(g, 0, c, QString::fromUtf8(kColumns[c].title));
+    }
+    g.setRows(1);
+    for (int i = 0; i <= kTotalLimit && i < kTotalRows; ++i) {
+        const auto& record = state.gTotais[i];
+        if (record[0].isEmpty()) break;
+        g.appendRow();
+        for (int c = 0; c < g.cols(); ++c) writeCentred(g, i + 1, c, QString::fromStdString(record[c].toText()));
+    }
+    return g;
+}
+
+int volumePointCount(const Grid& summary) {
+    const int n = summary.rows();
+    int points = 1;
+    for (int r = 1; r <= n - 2; ++r)
+        if (wholeAt(summary, r, kYear) != wholeAt(summary, r + 1, kYear)) ++points;
+    return points;
+}
+
+ChartData volumeByAgeChart(const Grid& summary) {
+    ChartData d;
+    d.series = {{QStringLiteral("Volume Principal"), {}},
+                {QString::fromUtf8("Volume Principal após Desbaste"), {}},
+                {QStringLiteral("Volume Desbastado"), {}}};
+    d.categoryAxisTitle = QStringLiteral("Idade (anos)");
+    d.valueAxisTitle = QStringLiteral("Volume (m3/ha)");
+    d.depthAxisLabelPointSize = 7;
+    d.legendVisible = true;
+    d.legendAtTop = true;
+    d.legendTextAlignment = LegendTextAlignment::Centre;
+    d.legendPointSize = 7;
+
+    // Counted from the years, so a year that is no number fails here as well; the walk
+    // below decides the points, so none is lost should the two ever disagree.
+    (void)volumePointCount(summary);
+    const int last = summary.rows() - 1;
+    for (int r = 1; r <= last; ++r) {
+        const int age = wholeAt(summary, r, kAge);
+        const int before = wholeAt(summary, r, kTotalVolume);
+        int after = 0, removed = 0;
+        if (r < last && wholeAt(summary, r + 1, kAge) == age) {  // the stand and its thinning
+            after = wholeAt(summary, r + 1, kTotalVolume);
+            removed = before - after;
+            ++r;
+        }
+        d.appendRow(QStringLiteral(" ") + formatGeneral(age), {double(before), double(after), double(removed)});
+    }
+    return d;
+}
+
+} // namespace talvek
