@@ -1,40 +1,92 @@
 #include "simulation/after_thinning_window.h"
 
+#include "app/end_window.h"
+#include "simulation/five_year_projection.h"
+#include "simulation/record_table.h"
+#include "simulation/stand_table_window.h"
+#include "simulation/table_sources.h"
+#include "simulation/thinning_chart_window.h"
+#include "simulation/thinning_dialog.h"
+
 namespace talvek {
 
-form7::form7(AppContext& ctx) : FormBase(ctx) {
-    txtIdade = new QLabel(this);
-    txtIdade->setObjectName("txtIdade");
-    txtADom = new QLabel(this);
-    txtADom->setObjectName("txtADom");
-    txtAno = new QLabel(this);
-    txtAno->setObjectName("txtAno");
-    txtCQualidd = new QLabel(this);
-    txtCQualidd->setObjectName("txtCQualidd");
-    txtDmedio = new QLabel(this);
-    txtDmedio->setObjectName("txtDmedio");
-    txtA = new QLabel(this);
-    txtA->setObjectName("txtA");
-    txtB = new QLabel(this);
-    txtB->setObjectName("txtB");
-    txtC = new QLabel(this);
-    txtC->setObjectName("txtC");
-    lblTGrelha = new QLabel(this);
-    lblTGrelha->setObjectName("lblTGrelha");
-    lblDesbasteMS = new QLabel(this);
-    lblDesbasteMS->setObjectName("lblDesbasteMS");
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName("Frame1");
-    cmdProjectar = new QPushButton(this);
-    cmdProjectar->setObjectName("cmdProjectar");
-    cmdReDesbastar = new QPushButton(this);
-    cmdReDesbastar->setObjectName("cmdReDesbastar");
-    cmdTerminar = new QPushButton(this);
-    cmdTerminar->setObjectName("cmdTerminar");
-    cmdImprimir = new QPushButton(this);
-    cmdImprimir->setObjectName("cmdImprimir");
-    cmdVGrafico = new QPushButton(this);
-    cmdVGrafico->setObjectName("cmdVGrafico");
+form7::form7(AppContext& ctx)
+    : StandTableForm(ctx, QStringLiteral("Estrutura do Povoamento após Desbaste"),
+                     QStringLiteral("Características do povoamento após desbaste")) {
+    lblDesbasteMS = addPanelLine(QStringLiteral("Tipo e intensidade do desbaste:"), "lblDesbasteMS");
+    cmdReDesbastar = commandButton("cmdReDesbastar", QStringLiteral("&Voltar a definir desbaste"));
+    cmdVGrafico = chartButton("cmdVGrafico", QStringLiteral("Ver gráfico do desbaste"));
+    addButtons(QStringLiteral("&Projectar"), cmdReDesbastar, cmdVGrafico);
+    onClick(cmdProjectar, [this] { cmdProjectar_Click(); });
+    onClick(cmdReDesbastar, [this] { cmdReDesbastar_Click(); });
+    onClick(cmdTerminar, [this] { cmdTerminar_Click(); });
+    onClick(cmdVGrafico, [this] { cmdVGrafico_Click(); });
 }
+
+void form7::formLoad() {
+    const SharedState& s = ctx_.state;
+    Stable2(standInputs(s.gSa, s.gHtdc, s.gTSr, s.gBAr, s.gAr, s.gBr, s.gCr, s.gIcasca));
+}
+
+void form7::showThinning() {
+    const Form6* dialog = ctx_.forms.find<Form6>();  // not open: neither option selected
+    if (dialog == nullptr) return;
+    if (dialog->optDmecanico->isChecked())
+        lblDesbasteMS->setText(QStringLiteral("Mecânico com ") + dialog->txtDmecanico->text() +
+                               QStringLiteral("% de árvores a retirar"));
+    else if (dialog->optDselectivo->isChecked())
+        lblDesbasteMS->setText(QStringLiteral("Pelo baixo com ") + dialog->txtDselectivo->text() +
+                               QStringLiteral(" m2 de área basal residual"));
+}
+
+void form7::Stable2(const StandInputs& stand) {
+    showThinning();
+    showTable(buildStandTable(stand, tableSources(ctx_)));
+}
+
+void form7::TXToutput2() {
+    appendReportLines(ctx_.reportPath(), afterThinningBlock(lblDesbasteMS->text(), reportPanel(), Grelha));
+}
+
+void form7::TotalArray2() { recordState(ctx_.state, ctx_.boxes, Grelha, RecordCode::AfterThinning); }
+
+void form7::EmptyGlobalsR(SharedValue& bar, SharedValue& ar, SharedValue& br, SharedValue& cr, SharedValue& tsr) {
+    for (SharedValue* v : {&bar, &ar, &br, &cr, &tsr}) *v = SharedValue::null();
+}
+
+void form7::cmdProjectar_Click() {
+    SharedState& s = ctx_.state;
+    s.gProjectado = "sim";
+    TXToutput2();
+    TotalArray2();
+    s.gTS = s.gTSr;
+    s.gBA = s.gBAr;
+    s.gA = s.gAr;
+    s.gB = s.gBr;
+    s.gC = s.gCr;
+    advanceYear(s);
+    ctx_.forms.unload<Form5>();
+    takeProjectedStand(s, projectCurrentStand(s));
+    ctx_.forms.showWithOwner<Form5>();  // opened afresh: table, block and "AD" row
+    EmptyGlobalsR(s.gBAr, s.gAr, s.gBr, s.gCr, s.gTSr);
+    ctx_.forms.unload<form7>();
+}
+
+void form7::cmdReDesbastar_Click() {
+    ctx_.forms.showWithOwner<Form5>();
+    ctx_.forms.unload<Form6>();
+    ctx_.forms.unload<form7>();
+    SharedState& s = ctx_.state;
+    EmptyGlobalsR(s.gBAr, s.gAr, s.gBr, s.gCr, s.gTSr);
+}
+
+void form7::cmdTerminar_Click() {
+    TXToutput2();
+    TotalArray2();
+    hide();
+    ctx_.forms.showWithOwner<Terminar>();
+}
+
+void form7::cmdVGrafico_Click() { ctx_.forms.showWithOwner<Form9>(); }
 
 } // namespace talvek

@@ -1,38 +1,37 @@
-// The after-thinning window. (Placeholder: only what other windows use.)
+// form7, the after-thinning window: the table of the stand just after the pending thinning,
+// accepted with "Projectar" or "Terminar Simulação", or discarded.
 #pragma once
 
-#include "app/form_base.h"
-#include "simulation/grid.h"
-
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QWidget>
+#include "simulation/stand_table_form.h"
 
 namespace talvek {
 
-class form7 : public FormBase<QWidget> {
+class form7 : public StandTableForm {
     Q_OBJECT
 public:
     explicit form7(AppContext& ctx);
 
-    QLabel* txtIdade = nullptr;
-    QLabel* txtADom = nullptr;
-    QLabel* txtAno = nullptr;
-    QLabel* txtCQualidd = nullptr;
-    QLabel* txtDmedio = nullptr;
-    QLabel* txtA = nullptr;
-    QLabel* txtB = nullptr;
-    QLabel* txtC = nullptr;
-    QLabel* lblTGrelha = nullptr;
+    void formLoad() override;
+    void cmdProjectar_Click();
+    void cmdReDesbastar_Click();
+    void cmdTerminar_Click();
+    void cmdVGrafico_Click();
+
+    /// Fills the window with the thinned stand's table and the thinning's label; no checks.
+    void Stable2(const StandInputs& stand);
+    /// Appends this window's block to the report file.
+    void TXToutput2();
+    /// Records the table on show with the code "D".
+    void TotalArray2();
+    /// No thinning pending any more: the five values become null.
+    static void EmptyGlobalsR(SharedValue& bar, SharedValue& ar, SharedValue& br, SharedValue& cr, SharedValue& tsr);
+
     QLabel* lblDesbasteMS = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QPushButton* cmdProjectar = nullptr;
     QPushButton* cmdReDesbastar = nullptr;
-    QPushButton* cmdTerminar = nullptr;
-    QPushButton* cmdImprimir = nullptr;
     QPushButton* cmdVGrafico = nullptr;
-    Grid Grelha;
+
+private:
+    void showThinning();
 };
 
 } // namespace talvek

@@ -1,22 +1,36 @@
-// The real printer and file dialogs. (Placeholder until the printing layer lands.)
+// The real printer and file dialogs.
 #pragma once
 
 #include "simulation/printing.h"
+
+#include <QPrinter>
 
 namespace talvek {
 
 class QtPrinterService : public PrinterService {
 public:
-    bool choosePrinter(QWidget*) override { return false; }
-    bool printReportLines(const QStringList&) override { return false; }
-    bool printWindowImage(QWidget*) override { return false; }
-    bool printHeadedPicture(const QStringList&, int, const QImage&, const QRectF&) override { return false; }
-    double pageWidthTwips() const override { return 0; }
+    QtPrinterService();
+
+    /// Everything printed from now on goes to this PDF file and the printer dialog is not
+    /// shown (choosePrinter accepts at once).
+    void printToPdfFile(const QString& path);
+
+    bool choosePrinter(QWidget* parent) override;
+    bool printReportLines(const QStringList& lines) override;
+    bool printWindowImage(QWidget* window) override;
+    bool printHeadedPicture(const QStringList& heading, int pointSize, const QImage& picture,
+                            const QRectF& twips) override;
+    double pageWidthTwips() const override;
+
+private:
+    QPrinter printer_;
+    bool withoutDialog_ = false;
 };
 
 class QtFileDialogs : public FileDialogs {
 public:
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& proposedName) override;
 };
 
 } // namespace talvek

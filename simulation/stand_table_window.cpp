@@ -1,38 +1,82 @@
 #include "simulation/stand_table_window.h"
 
+#include "app/end_window.h"
+#include "app/regional.h"
+#include "app/thinned_entry.h"
+#include "simulation/five_year_projection.h"
+#include "simulation/record_table.h"
+#include "simulation/table_sources.h"
+#include "simulation/thinning_dialog.h"
+#include "simulation/tree_charts_window.h"
+
 namespace talvek {
 
-Form5::Form5(AppContext& ctx) : FormBase(ctx) {
-    txtIdade = new QLabel(this);
-    txtIdade->setObjectName("txtIdade");
-    txtADom = new QLabel(this);
-    txtADom->setObjectName("txtADom");
-    txtAno = new QLabel(this);
-    txtAno->setObjectName("txtAno");
-    txtCQualidd = new QLabel(this);
-    txtCQualidd->setObjectName("txtCQualidd");
-    txtDmedio = new QLabel(this);
-    txtDmedio->setObjectName("txtDmedio");
-    txtA = new QLabel(this);
-    txtA->setObjectName("txtA");
-    txtB = new QLabel(this);
-    txtB->setObjectName("txtB");
-    txtC = new QLabel(this);
-    txtC->setObjectName("txtC");
-    lblTGrelha = new QLabel(this);
-    lblTGrelha->setObjectName("lblTGrelha");
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName("Frame1");
-    cmdProjectar = new QPushButton(this);
-    cmdProjectar->setObjectName("cmdProjectar");
-    cmdDesbastar = new QPushButton(this);
-    cmdDesbastar->setObjectName("cmdDesbastar");
-    cmdTerminar = new QPushButton(this);
-    cmdTerminar->setObjectName("cmdTerminar");
-    cmdImprimir = new QPushButton(this);
-    cmdImprimir->setObjectName("cmdImprimir");
-    cmdVGraficos = new QPushButton(this);
-    cmdVGraficos->setObjectName("cmdVGraficos");
+Form5::Form5(AppContext& ctx) : StandTableForm(ctx, QStringLiteral("Estrutura do Povoamento"), QString()) {
+    cmdDesbastar = commandButton("cmdDesbastar", QStringLiteral("Realizar &desbaste"));
+    cmdVGraficos = chartButton("cmdVGraficos", QStringLiteral("Ver gráficos"));
+    addButtons(QStringLiteral("&Projectar sem desbaste"), cmdDesbastar, cmdVGraficos);
+    onClick(cmdProjectar, [this] { cmdProjectar_Click(); });
+    onClick(cmdDesbastar, [this] { cmdDesbastar_Click(); });
+    onClick(cmdTerminar, [this] { cmdTerminar_Click(); });
+    onClick(cmdVGraficos, [this] { cmdVGraficos_Click(); });
+}
+
+void Form5::formLoad() {
+    const SharedState& s = ctx_.state;
+    Stable(standInputs(s.gSa, s.gHtdc, s.gTS, s.gBA, s.gA, s.gB, s.gC, s.gIcasca));
+    TXToutput();
+    TotalArray();
+}
+
+bool Form5::enteredByParameters() const {
+    const Form4* entry = ctx_.forms.find<Form4>();  // not open: not selected
+    return entry != nullptr && entry->optPPovoamento->isChecked();
+}
+
+void Form5::checkTable(const StandTable& table) {
+    checkStandRange(table.sumG);
+    const SharedState& s = ctx_.state;
+    if (s.gProjectado != "sim" && s.gNdesb.equals(0) && enteredByParameters())
+        checkTypedBasalArea(leadingNumber(ctx_.forms.find<Form4>()->txtAbasal->text()), table.sumG);
+}
+
+void Form5::Stable(const StandInputs& stand) {
+    const StandTable table = buildStandTable(stand, tableSources(ctx_));
+    checkTable(table);
+    Frame1->setTitle(ctx_.state.gNdesb.equals(1) ? QStringLiteral("Características do povoamento sem desbaste prévio")
+                                                 : QStringLiteral("Características do povoamento com desbaste prévio"));
+    showTable(table);
+}
+
+void Form5::TXToutput() {
+    const SharedState& s = ctx_.state;
+    std::optional<InitialParameters> initial;
+    if (s.gNdesb.equals(0) && enteredByParameters())
+        initial = InitialParameters{s.gTS.toNumber(), s.gBA.toNumber(), s.gDapMin.toNumber(),
+                                    toNumber(ctx_.forms.find<Form4>()->txtDp93->text())};
+    appendReportLines(ctx_.reportPath(), standTableBlock(Frame1->title(), reportPanel(), Grelha, initial));
+}
+
+void Form5::TotalArray() { recordState(ctx_.state, ctx_.boxes, Grelha, RecordCode::StandTable); }
+
+void Form5::cmdProjectar_Click() {
+    SharedState& s = ctx_.state;
+    s.gProjectado = "sim";
+    advanceYear(s);
+    const ProjectedStand p = projectCurrentStand(s);
+    Stable(StandInputs{p.sa, p.htdc, p.ts, p.ba, p.a, p.b, p.c, barkFlag(s.gIcasca)});
+    takeProjectedStand(s, p);
+    TXToutput();
+    TotalArray();
+}
+
+void Form5::cmdDesbastar_Click() { ctx_.forms.showWithOwner<Form6>(); }
+
+void Form5::cmdVGraficos_Click() { ctx_.forms.showWithoutOwner<Form8>(); }
+
+void Form5::cmdTerminar_Click() {
+    ctx_.forms.unload<Form5>();
+    ctx_.forms.showWithOwner<Terminar>();
 }
 
 } // namespace talvek

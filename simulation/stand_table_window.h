@@ -1,37 +1,35 @@
-// The stand-table window. (Placeholder: only what other windows use.)
+// Form5, the stand-table window in which a simulation runs: the current stand's table, its
+// 5-year projection, the way to a thinning, printing, charts and the end.
 #pragma once
 
-#include "app/form_base.h"
-#include "simulation/grid.h"
-
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QWidget>
+#include "simulation/stand_table_form.h"
 
 namespace talvek {
 
-class Form5 : public FormBase<QWidget> {
+class Form5 : public StandTableForm {
     Q_OBJECT
 public:
     explicit Form5(AppContext& ctx);
 
-    QLabel* txtIdade = nullptr;
-    QLabel* txtADom = nullptr;
-    QLabel* txtAno = nullptr;
-    QLabel* txtCQualidd = nullptr;
-    QLabel* txtDmedio = nullptr;
-    QLabel* txtA = nullptr;
-    QLabel* txtB = nullptr;
-    QLabel* txtC = nullptr;
-    QLabel* lblTGrelha = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QPushButton* cmdProjectar = nullptr;
+    void formLoad() override;
+    void cmdProjectar_Click();
+    void cmdDesbastar_Click();
+    void cmdVGraficos_Click();
+    void cmdTerminar_Click();
+
+    /// Fills the window with the stand's table; the range and consistency stops end the program.
+    void Stable(const StandInputs& stand);
+    /// Appends this window's block to the report file.
+    void TXToutput();
+    /// Records the table on show with the code "AD".
+    void TotalArray();
+
     QPushButton* cmdDesbastar = nullptr;
-    QPushButton* cmdTerminar = nullptr;
-    QPushButton* cmdImprimir = nullptr;
     QPushButton* cmdVGraficos = nullptr;
-    Grid Grelha;
+
+private:
+    void checkTable(const StandTable& table);
+    bool enteredByParameters() const;
 };
 
 } // namespace talvek

@@ -1,20 +1,163 @@
 #include "simulation/thinning_dialog.h"
 
+#include "app/message_boxes.h"
+#include "app/regional.h"
+#include "model/thinning.h"
+#include "simulation/after_thinning_window.h"
+#include "simulation/stand_table.h"
+#include "simulation/stand_table_window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
 namespace talvek {
 
+namespace {
+
+constexpr double kMinPercent = 15;  ///< % of the trees, mechanical
+constexpr double kMaxPercent = 50;
+constexpr double kMinResidual = 0.5;  ///< of the basal area, from below
+constexpr double kMaxResidual = 0.75;
+
+const QString kTitleInvalid = QStringLiteral("Dados inválidos");
+const QString kTitleMissing = QStringLiteral("Insuficiência de Dados...");
+
+QLineEdit* box(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
+
+void checkThinnedRange(double bar) {
+    if (bar > kMaxBasalArea) throw ModelRangeStop{kStopOutOfRange, kTitleResultsInconsistent};
+}
+
+} // namespace
+
 Form6::Form6(AppContext& ctx) : FormBase(ctx) {
-    optDmecanico = new QRadioButton(this);
-    optDmecanico->setObjectName("optDmecanico");
-    optDselectivo = new QRadioButton(this);
-    optDselectivo->setObjectName("optDselectivo");
-    optInvisivel = new QRadioButton(this);
-    optInvisivel->setObjectName("optInvisivel");
-    txtDmecanico = new QLineEdit(this);
-    txtDmecanico->setObjectName("txtDmecanico");
-    txtDselectivo = new QLineEdit(this);
-    txtDselectivo->setObjectName("txtDselectivo");
-    cmdOk = new QPushButton(this);
-    cmdOk->setObjectName("cmdOk");
+    setWindowTitle(QStringLiteral("Desbaste"));
+    optDmecanico = new QRadioButton(QStringLiteral("Desbaste &mecânico"), this);
+    optDmecanico->setObjectName(QStringLiteral("optDmecanico"));
+    optDselectivo = new QRadioButton(QStringLiteral("Desbaste  pelo &baixo"), this);
+    optDselectivo->setObjectName(QStringLiteral("optDselectivo"));
+    optInvisivel = new QRadioButton(this);  // selected at creation so that neither visible option is
+    optInvisivel->setObjectName(QStringLiteral("optInvisivel"));
+    optInvisivel->setChecked(true);
+    optInvisivel->hide();
+    txtDmecanico = box(this, "txtDmecanico");
+    txtDselectivo = box(this, "txtDselectivo");
+    auto* lblMecanico = new QLabel(QStringLiteral("% de árvores a re&tirar"), this);
+    lblMecanico->setBuddy(txtDmecanico);
+    auto* lblSelectivo = new QLabel(QStringLiteral("Área basal resi&dual (m2/ha)"), this);
+    lblSelectivo->setBuddy(txtDselectivo);
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    cmdOk->setDefault(true);
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(optDmecanico, 0, 0, 1, 2);
+    g->addWidget(lblMecanico, 1, 0);
+    g->addWidget(txtDmecanico, 1, 1);
+    g->addWidget(optDselectivo, 2, 0, 1, 2);
+    g->addWidget(lblSelectivo, 3, 0);
+    g->addWidget(txtDselectivo, 3, 1);
+    g->addWidget(cmdOk, 4, 1, Qt::AlignRight);
+
+    QObject::connect(optDmecanico, &QRadioButton::toggled, this, [this] { runGuarded(ctx_, [this] { optDmecanico_Click(); }); });
+    QObject::connect(optDselectivo, &QRadioButton::toggled, this, [this] { runGuarded(ctx_, [this] { optDselectivo_Click(); }); });
+    onClick(cmdOk, [this] { cmdOK_Click(); });
+}
+
+void Form6::formLoad() {
+    txtDmecanico->setEnabled(false);
+    txtDselectivo->setEnabled(false);
+}
+
+void Form6::optDmecanico_Click() {
+    if (!optDmecanico->isChecked()) return;
+    txtDmecanico->setEnabled(true);
+    txtDselectivo->clear();
+    txtDselectivo->setEnabled(false);
+}
+
+void Form6::optDselectivo_Click() {
+    if (!optDselectivo->isChecked()) return;
+    txtDmecanico->clear();
+    txtDmecanico->setEnabled(false);
+    txtDselectivo->setEnabled(true);
+}
+
+void Form6::cmdOK_Click() {
+    if (optDmecanico->isChecked()) thinMechanically();
+    else if (optDselectivo->isChecked()) thinFromBelow();
+    else askToLeave();
+}
+
+void Form6::refuse(QLineEdit* entry, const QString& title, const QString& text) {
+    ctx_.boxes.exclamation(title, text);
+    activateWindow();
+    entry->setFocus();
+}
+
+void Form6::thinMechanically() {
+    const QString t = txtDmecanico->text();
+    const QString message = QStringLiteral("A % de árv. a retirar deve ter valores entre 15 e 50 %");
+    if (!readsAsNumber(t)) return refuse(txtDmecanico, kTitleInvalid, message);
+    const double p = toNumber(t);
+    if (p < kMinPercent || p > kMaxPercent) return refuse(txtDmecanico, kTitleInvalid, message);
+    SharedState& s = ctx_.state;
+    double bar = 0, ar = 0, br = 0, cr = 0, tsr = 0;
+    ROW(s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(), s.gTS.toNumber(), s.gBA.toNumber(), p / 100, bar, ar, br,
+        cr, tsr);
+    s.gBAr = bar;
+    s.gAr = ar;
+    s.gBr = br;
+    s.gCr = cr;
+    s.gTSr = tsr;
+    checkThinnedRange(bar);
+    showThinnedStand();
+}
+
+void Form6::thinFromBelow() {
+    const QString t = txtDselectivo->text();
+    if (!readsAsNumber(t))
+        return refuse(txtDselectivo, kTitleInvalid, QStringLiteral("A área basal residual tem dados inválidos"));
+    const double r = toNumber(t);
+    SharedState& s = ctx_.state;
+    const double lo = kMinResidual * s.gBA.toNumber();
+    const double hi = kMaxResidual * s.gBA.toNumber();
+    if (r < lo || r > hi)
+        return refuse(txtDselectivo,
+                      QStringLiteral("Dados inválidos - A AB residual deve ter valores entre 50 e 75 % da AB do povoamento"),
+                      QStringLiteral("Neste caso, a área basal residual deve ter valores entre ") + formatFixed(lo, 2) +
+                          QStringLiteral(" e ") + formatFixed(hi, 2) + QStringLiteral(" m2/ha"));
+    s.gBAr = r;
+    int first = toWhole(s.gNdesb.toNumber());
+    double ar = 0, br = 0, cr = 0, tsr = 0;
+    SELECT(s.gSa.toNumber(), s.gSI.toNumber(), s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(), s.gTS.toNumber(),
+           s.gBA.toNumber(), s.gDapMin.toNumber(), first, r, ar, br, cr, tsr);
+    s.gAr = ar;
+    s.gBr = br;
+    s.gCr = cr;
+    s.gTSr = tsr;
+    s.gNdesb = SharedValue::whole(first);
+    checkThinnedRange(r);
+    showThinnedStand();
+}
+
+void Form6::showThinnedStand() {
+    if (Form5* table = ctx_.forms.find<Form5>()) table->hide();
+    hide();
+    ctx_.forms.showWithoutOwner<form7>();
+}
+
+void Form6::askToLeave() {
+    if (ctx_.boxes.question(kTitleMissing, QStringLiteral("Não fez a opção de desbaste. Deseja sair deste ecran?"))) {
+        ctx_.forms.unload<Form6>();
+        return;
+    }
+    ctx_.boxes.question(kTitleMissing,
+                        QStringLiteral("Para continuar necessita de escolher um tipo e intensidade de desbaste."));
 }
 
 } // namespace talvek

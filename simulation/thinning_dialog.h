@@ -1,4 +1,5 @@
-// The thinning dialog. (Placeholder: only what other windows use.)
+// Form6, the thinning dialog: a mechanical thinning of 15 to 50 % of the trees or a
+// thinning from below to 50 to 75 % of the basal area, computed into the after-thinning state.
 #pragma once
 
 #include "app/form_base.h"
@@ -15,12 +16,24 @@ class Form6 : public FormBase<QWidget> {
 public:
     explicit Form6(AppContext& ctx);
 
+    void formLoad() override;
+    void optDmecanico_Click();
+    void optDselectivo_Click();
+    void cmdOK_Click();
+
     QRadioButton* optDmecanico = nullptr;
     QRadioButton* optDselectivo = nullptr;
     QRadioButton* optInvisivel = nullptr;
     QLineEdit* txtDmecanico = nullptr;
     QLineEdit* txtDselectivo = nullptr;
     QPushButton* cmdOk = nullptr;
+
+private:
+    void thinMechanically();
+    void thinFromBelow();
+    void askToLeave();
+    void refuse(QLineEdit* box, const QString& title, const QString& text);
+    void showThinnedStand();
 };
 
 } // namespace talvek

@@ -1,0 +1,30 @@
+#include "simulation/five_year_projection.h"
+
+#include "model/projection.h"
+#include "model/site.h"
+
+namespace talvek {
+
+void advanceYear(SharedState& s) { s.gAno = s.gAno.toNumber() + kProjectionStep; }
+
+ProjectedStand projectCurrentStand(const SharedState& s) {
+    ProjectedStand p{};
+    p.sa = s.gSa.toNumber() + kProjectionStep;
+    PSTAND(s.gSa.toNumber(), s.gBA.toNumber(), s.gTS.toNumber(), s.gSI.toNumber(), s.gA.toNumber(), s.gB.toNumber(),
+           s.gC.toNumber(), p.sa, p.ba, p.ts, p.dapMin, p.a, p.b, p.c);
+    p.htdc = HTDCF(p.sa, s.gSI.toNumber());
+    return p;
+}
+
+void takeProjectedStand(SharedState& s, const ProjectedStand& p) {
+    s.gSa = p.sa;
+    s.gHtdc = p.htdc;
+    s.gBA = p.ba;
+    s.gTS = p.ts;
+    s.gDapMin = p.dapMin;
+    s.gA = p.a;
+    s.gB = p.b;
+    s.gC = p.c;
+}
+
+} // namespace talvek

@@ -1,0 +1,26 @@
+// The 5-year step of both stand-table windows: the projected stand and making it current.
+#pragma once
+
+#include "model/shared_state.h"
+
+namespace talvek {
+
+inline constexpr double kProjectionStep = 5;  ///< years
+
+struct ProjectedStand {
+    double sa;      ///< years
+    double htdc;    ///< m
+    double ba;      ///< m2/ha
+    double ts;      ///< trees/ha
+    double dapMin;  ///< cm
+    double a, b, c; ///< Weibull location (cm), scale (cm), shape
+};
+
+/// The year advances by the step (a typed year becomes a number here).
+void advanceYear(SharedState& state);
+/// The current stand projected by the step; the basal-area stop propagates.
+ProjectedStand projectCurrentStand(const SharedState& state);
+/// The projected stand becomes the current one.
+void takeProjectedStand(SharedState& state, const ProjectedStand& p);
+
+} // namespace talvek

@@ -1,0 +1,152 @@
+#include "simulation/stand_table.h"
+
+#include "app/regional.h"
+#include "model/site.h"
+#include "model/weibull.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+
+namespace talvek {
+
+namespace {
+
+struct Column {
+    const char* title;
+    int twips;
+};
+
+constexpr std::array<Column, 8> kColumns{{{"ClasseDAP", 880},
+                                          {"NArv/ha", 700},
+                                          {"ABasal(m2/ha)", 1140},
+                                          {"Altura(m)", 710},
+                                          {"V.Total(m3/ha)", 1150},
+                                          {"V.Rolaria(m3/ha)", 1285},
+                                          {"V.Madeira(m3/ha)", 1360},
+                                          {"V.Lenha(m3/ha)", 1250}}};
+
+constexpr double kFirstClassReach = 2.49999;  ///< cm above the first centre
+constexpr double kHalfClass = 2.5;            ///< cm
+constexpr double kMinTrees = 0.5;             ///< trees/ha a class must exceed
+
+/// Running sums of the unrounded class values.
+struct Sums {
+    double n = 0;   ///< trees/ha
+    double g = 0;   ///< m2/ha
+    double nh = 0;  ///< trees/ha * m
+    double vm = 0;  ///< m3/ha
+    double vr = 0;
+    double vt = 0;
+};
+
+void writeRow(Grid& grid, const QStringList& texts, bool bold) {
+    grid.appendRow();
+    for (int c = 0; c < grid.cols(); ++c) {
+        grid.setCol(c);
+        if (bold) grid.setBold();
+        grid.setCentred();
+        grid.setText(texts[c]);
+    }
+}
+
+void writeHeader(Grid& grid) {
+    grid.setCols(static_cast<int>(kColumns.size()));
+    grid.setRow(0);
+    for (int c = 0; c < grid.cols(); ++c) {
+        grid.setCol(c);
+        grid.setColWidth(c, kColumns[c].twips);
+        grid.setText(QString::fromUtf8(kColumns[c].title));
+    }
+}
+
+/// One class row for centre d holding n trees between lo and hi.
+void addClass(Grid& grid, Sums& sums, const StandInputs& s, const VolumeLimits& limits, double d, double n,
+              double lo, double hi) {
+    double g = 0;
+    BADAP(lo, hi, s.ts, s.a, s.b, s.c, g);
+    const double h = HTF(s.sa, s.htdc, s.ba, s.ts, d);
+    const double vm = VM(d, h, s.icasca, limits);
+    const double vr = VR(d, h, vm, s.icasca, limits);
+    const double vt = VL(d, h, vr, s.icasca, limits);
+    writeRow(grid,
+             {formatFixed(d, 0), formatFixed(n, 0), formatFixed(g, 1), formatFixed(h, 1), formatFixed(n * vt, 2),
+              formatFixed(n * vr, 2), formatFixed(n * vm, 2), formatFixed(n * vt - (n * vm + n * vr), 2)},
+             false);
+    sums.n += n;
+    sums.g += g;
+    sums.nh += n * h;
+    sums.vm += n * vm;
+    sums.vr += n * vr;
+    sums.vt += n * vt;
+}
+
+void addClasses(Grid& grid, Sums& sums, const StandInputs& s, const VolumeLimits& limits) {
+    const double first = firstClassCentre(s.a);
+    if (!std::isfinite(first)) return;  // no class to try
+    const double upper = first + kFirstClassReach;
+    const double n = s.ts * WCDF(s.a, s.b, s.c, upper);
+    if (n > kMinTrees) addClass(grid, sums, s, limits, first, n, s.a, upper);
+    // Every centre up to 150 is tried, whatever the counts before it.
+    for (double d = first + 5; d <= kMaxCentre; d += 5) {
+        const double lo = d - kHalfClass;
+        const double hi = d + kHalfClass;
+        const double m = s.ts * (WCDF(s.a, s.b, s.c, hi) - WCDF(s.a, s.b, s.c, lo));
+        if (m > kMinTrees) addClass(grid, sums, s, limits, d, m, lo, hi);
+    }
+}
+
+/// With no trees in any class there is no height to weigh: the mean shows 0.0, like the
+/// other totals of an empty table.
+double meanHeight(const Sums& sums) { return sums.n > 0 ? sums.nh / sums.n : 0.0; }
+
+void addTotal(Grid& grid, const Sums& sums) {
+    writeRow(grid,
+             {QStringLiteral("Total"), formatFixed(sums.n, 0), formatFixed(sums.g, 1), formatFixed(meanHeight(sums), 1),
+              formatFixed(sums.vt, 2), formatFixed(sums.vr, 2), formatFixed(sums.vm, 2),
+              formatFixed(sums.vt - (sums.vm + sums.vr), 2)},
+             true);
+}
+
+QString wholeText(double x) { return formatGeneral(toWhole(x)); }
+
+void fillPanel(StandTable& t, const StandInputs& s, const TableSources& src) {
+    t.txtIdade = wholeText(s.sa);
+    t.txtADom = formatFixed(s.htdc, 1);
+    t.txtAno = src.yearText;
+    t.txtCQualidd = wholeText(src.siteIndex);
+    t.txtDmedio = formatFixed(DQF(s.a, s.b, s.c), 1);
+    t.txtA = formatFixed(s.a, 2);
+    t.txtB = formatFixed(s.b, 2);
+    t.txtC = formatFixed(s.c, 2);
+    const char* bark = s.icasca == 0 ? "sem casca" : "com casca";
+    t.lblTGrelha = QStringLiteral("Volumes ") + QLatin1String(bark) + QStringLiteral(", corte a ") + src.stumpText +
+                   QStringLiteral(" m:");
+}
+
+} // namespace
+
+double firstClassCentre(double a) { return 5 * std::floor(a / 5 + 1); }
+
+StandTable buildStandTable(const StandInputs& stand, const TableSources& sources) {
+    StandTable t;
+    fillPanel(t, stand, sources);
+    writeHeader(t.grid);
+    t.grid.setRows(1);
+    Sums sums;
+    addClasses(t.grid, sums, stand, sources.limits);
+    t.sumG = sums.g;
+    addTotal(t.grid, sums);
+    return t;
+}
+
+void checkStandRange(double sumG) {
+    if (sumG > kMaxBasalArea) throw ModelRangeStop{kStopOutOfRangeBlank, kTitleResultsInconsistent};
+}
+
+void checkTypedBasalArea(double typed, double sumG) {
+    if (typed - 1 > sumG || typed + 1 < sumG) throw ModelRangeStop{kStopNoConvergenceBlank, kTitleDataInconsistent};
+}
+
+} // namespace talvek

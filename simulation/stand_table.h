@@ -1,0 +1,53 @@
+// The stand table by 5 cm diameter class, computed into plain data: the panel texts and
+// the grid cells that the stand-table windows show and the report, record and charts read.
+#pragma once
+
+#include "model/shared_state.h"
+#include "model/taper.h"
+#include "simulation/grid.h"
+
+#include <QString>
+
+namespace talvek {
+
+/// One stand state as the table receives it.
+struct StandInputs {
+    double sa = 0;    ///< years
+    double htdc = 0;  ///< m, dominant height
+    double ts = 0;    ///< trees/ha
+    double ba = 0;    ///< m2/ha
+    double a = 0;     ///< cm, Weibull location
+    double b = 0;     ///< cm, Weibull scale
+    double c = 0;     ///< Weibull shape
+    int icasca = 0;   ///< 0 without bark, any other value with bark
+};
+
+/// What the table reads beyond the stand itself.
+struct TableSources {
+    QString yearText;   ///< gAno as text
+    double siteIndex;   ///< m, gSI
+    QString stumpText;  ///< the options dialog's stump height as typed
+    VolumeLimits limits;
+};
+
+struct StandTable {
+    QString txtIdade, txtADom, txtAno, txtCQualidd, txtDmedio, txtA, txtB, txtC, lblTGrelha;
+    Grid grid;        ///< header, class rows, Total row
+    double sumG = 0;  ///< m2/ha, unrounded basal area of the shown classes
+};
+
+inline constexpr double kMaxBasalArea = 45;  ///< m2/ha, the model's range
+inline constexpr double kMaxCentre = 150;    ///< cm, the last class centre tried
+
+/// Centre (cm) of the first class: the smallest multiple of 5 strictly above a.
+double firstClassCentre(double a);
+
+/// The whole table. Model stops raised while it is built propagate.
+StandTable buildStandTable(const StandInputs& stand, const TableSources& sources);
+
+/// Throws the stop when the table's basal area leaves the model's range.
+void checkStandRange(double sumG);
+/// Throws the stop when a typed basal area (m2/ha) differs from the table's by more than 1.
+void checkTypedBasalArea(double typed, double sumG);
+
+} // namespace talvek

@@ -1,0 +1,139 @@
+#include "simulation/stand_table_form.h"
+
+#include "simulation/print_report.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace talvek {
+
+namespace {
+
+QLabel* valueLabel(QWidget* parent, const char* name, const QString& caption) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setAccessibleName(caption.trimmed());
+    l->setMinimumWidth(48);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
+}
+
+QPushButton* pictureButton(QWidget* parent, const char* name, const char* theme, QStyle::StandardPixmap fallback,
+                           const QString& description) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setIcon(QIcon::fromTheme(QLatin1String(theme), parent->style()->standardIcon(fallback)));
+    b->setIconSize(QSize(24, 24));
+    b->setToolTip(description);
+    b->setAccessibleName(description);
+    return b;
+}
+
+} // namespace
+
+StandTableForm::StandTableForm(AppContext& ctx, const QString& title, const QString& frameCaption) : FormBase(ctx) {
+    setWindowTitle(title);
+    layout_ = new QVBoxLayout(this);
+    Frame1 = new QGroupBox(frameCaption, this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    panel_ = new QGridLayout(Frame1);
+    txtIdade = addValue(0, 0, QStringLiteral("Idade"), "txtIdade");
+    txtADom = addValue(0, 2, QStringLiteral("Alt. Dominante (m)"), "txtADom");
+    txtCQualidd = addValue(1, 0, QStringLiteral("Classe de qualidade"), "txtCQualidd");
+    txtDmedio = addValue(1, 2, QStringLiteral("Diâmetro médio (cm)"), "txtDmedio");
+    txtAno = addValue(2, 0, QStringLiteral("Ano:"), "txtAno");
+    addWeibull(3);
+    layout_->addWidget(Frame1);
+    lblTGrelha = new QLabel(this);
+    lblTGrelha->setObjectName(QStringLiteral("lblTGrelha"));
+    layout_->addWidget(lblTGrelha);
+    GrelhaView = new GridView(this);
+    GrelhaView->setObjectName(QStringLiteral("Grelha"));
+    GrelhaView->setAccessibleName(QStringLiteral("Tabela do povoamento"));
+    layout_->addWidget(GrelhaView, 1);
+    resize(900, 580);
+}
+
+QLabel* StandTableForm::addValue(int row, int col, const QString& caption, const char* name) {
+    panel_->addWidget(new QLabel(caption, Frame1), row, col);
+    QLabel* v = valueLabel(Frame1, name, caption);
+    panel_->addWidget(v, row, col + 1);
+    return v;
+}
+
+void StandTableForm::addWeibull(int row) {
+    panel_->addWidget(new QLabel(QStringLiteral("Parâmetros de Weibull:"), Frame1), row, 0);
+    auto* line = new QHBoxLayout;
+    const auto add = [&](const QString& caption, const char* name) {
+        line->addWidget(new QLabel(caption, Frame1));
+        QLabel* v = valueLabel(Frame1, name, caption);
+        line->addWidget(v);
+        return v;
+    };
+    txtA = add(QStringLiteral("A ="), "txtA");
+    txtB = add(QStringLiteral("B = "), "txtB");
+    txtC = add(QStringLiteral("C = "), "txtC");
+    line->addStretch();
+    panel_->addLayout(line, row, 1, 1, 3);
+}
+
+QLabel* StandTableForm::addPanelLine(const QString& caption, const char* name) {
+    const int row = panel_->rowCount();
+    panel_->addWidget(new QLabel(caption, Frame1), row, 0);
+    auto* v = new QLabel(Frame1);
+    v->setObjectName(QLatin1String(name));
+    v->setAccessibleName(caption);
+    panel_->addWidget(v, row, 1, 1, 3);
+    return v;
+}
+
+QPushButton* StandTableForm::commandButton(const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QPushButton* StandTableForm::chartButton(const char* name, const QString& description) {
+    return pictureButton(this, name, "x-office-spreadsheet", QStyle::SP_FileDialogContentsView, description);
+}
+
+void StandTableForm::addButtons(const QString& projectCaption, QPushButton* other, QPushButton* chart) {
+    cmdProjectar = commandButton("cmdProjectar", projectCaption);
+    cmdTerminar = commandButton("cmdTerminar", QStringLiteral("&Terminar Simulação"));
+    cmdImprimir = pictureButton(this, "cmdImprimir", "document-print", QStyle::SP_DialogSaveButton,
+                                QStringLiteral("Imprimir a simulação"));
+    onClick(cmdImprimir, [this] { cmdImprimir_Click(); });
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : {cmdProjectar, other, cmdTerminar}) row->addWidget(b);
+    row->addStretch();
+    row->addWidget(cmdImprimir);
+    row->addWidget(chart);
+    layout_->addLayout(row);
+}
+
+void StandTableForm::cmdImprimir_Click() { PrintReport(ctx_, this); }
+
+void StandTableForm::showTable(const StandTable& t) {
+    txtIdade->setText(t.txtIdade);
+    txtADom->setText(t.txtADom);
+    txtAno->setText(t.txtAno);
+    txtCQualidd->setText(t.txtCQualidd);
+    txtDmedio->setText(t.txtDmedio);
+    txtA->setText(t.txtA);
+    txtB->setText(t.txtB);
+    txtC->setText(t.txtC);
+    lblTGrelha->setText(t.lblTGrelha);
+    Grelha = t.grid;
+    GrelhaView->showGrid(Grelha);
+}
+
+ReportPanel StandTableForm::reportPanel() const {
+    return {txtAno->text(), txtIdade->text(), txtADom->text(), txtCQualidd->text(), txtDmedio->text(),
+            txtA->text(),   txtB->text(),     txtC->text(),    lblTGrelha->text()};
+}
+
+} // namespace talvek

@@ -1,0 +1,64 @@
+// What the two stand-table windows share: the stand panel, the grid with its caption, the
+// button row, and how a computed table is put on them and read back for the report.
+#pragma once
+
+#include "app/form_base.h"
+#include "simulation/grid.h"
+#include "simulation/report_file.h"
+#include "simulation/stand_table.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+class QGridLayout;
+class QVBoxLayout;
+
+namespace talvek {
+
+class StandTableForm : public FormBase<QWidget> {
+public:
+    /// Prints the report file.
+    void cmdImprimir_Click();
+
+    QLabel* txtIdade = nullptr;
+    QLabel* txtADom = nullptr;
+    QLabel* txtAno = nullptr;
+    QLabel* txtCQualidd = nullptr;
+    QLabel* txtDmedio = nullptr;
+    QLabel* txtA = nullptr;
+    QLabel* txtB = nullptr;
+    QLabel* txtC = nullptr;
+    QLabel* lblTGrelha = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QPushButton* cmdProjectar = nullptr;
+    QPushButton* cmdTerminar = nullptr;
+    QPushButton* cmdImprimir = nullptr;
+    GridView* GrelhaView = nullptr;
+    Grid Grelha;  ///< the table on show, as the report, the record and the charts read it
+
+protected:
+    StandTableForm(AppContext& ctx, const QString& title, const QString& frameCaption);
+
+    /// A line of the panel below the Weibull parameters: caption and value label.
+    QLabel* addPanelLine(const QString& caption, const char* name);
+    /// The buttons, left to right: "Projectar...", other, "Terminar Simulação", print, chart.
+    void addButtons(const QString& projectCaption, QPushButton* other, QPushButton* chart);
+    QPushButton* commandButton(const char* name, const QString& caption);
+    QPushButton* chartButton(const char* name, const QString& description);
+
+    /// The table's texts on the labels, its cells into Grelha and on screen.
+    void showTable(const StandTable& table);
+    /// The panel's texts as a report block copies them.
+    ReportPanel reportPanel() const;
+
+private:
+    QLabel* addValue(int row, int col, const QString& caption, const char* name);
+    void addWeibull(int row);
+
+    QGridLayout* panel_ = nullptr;
+    QVBoxLayout* layout_ = nullptr;
+};
+
+} // namespace talvek

@@ -1,0 +1,85 @@
+// A simulation course for the window tests: the shared state as the options, stand-data and
+// never-thinned dialogs leave it, then the stand-table windows driven through their handlers.
+#pragma once
+
+#include "app/options_dialog.h"
+#include "model/site.h"
+#include "model/stand_completion.h"
+#include "simulation/after_thinning_window.h"
+#include "simulation/stand_table_window.h"
+#include "simulation/thinning_dialog.h"
+#include "tests/support/test_session.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+
+namespace talvek::testing {
+
+struct Course : TestSession {
+    Course() {
+        state.gFichSim = "Simulacao1.temp";
+        state.gNTotais = -1;
+    }
+
+    /// The options dialog's OK with the proposed limits.
+    void confirmOptions(const QString& year = QStringLiteral("2001"), bool withBark = false) {
+        Form1* options = forms.get<Form1>();
+        (withBark ? options->optVcc : options->optVsc)->setChecked(true);
+        options->txtAno->setText(year);
+        options->txtAltcorte->setText(QStringLiteral("0.15"));
+        state.gIcasca = SharedValue::whole(withBark ? 1 : 0);
+        state.gAno = year.toStdString();
+        state.gDmin = 20.0;
+        state.gCmin = 2.3;
+        state.gAltcorte = 0.15;
+        state.gDdesp = 7.0;
+    }
+
+    /// Age and site class, then a never-thinned stand of planted trees completed by the model.
+    void enterNeverThinned(double age, int siteIndex, int planted) {
+        state.gSa = age;
+        state.gSI = SharedValue::whole(siteIndex);
+        state.gHtdc = HTDCF(age, siteIndex);
+        state.gNdesb = SharedValue::whole(1);
+        state.gTP = SharedValue::whole(planted);
+        for (SharedValue* v : {&state.gTS, &state.gBA, &state.gDapMin, &state.gA, &state.gB, &state.gC})
+            *v = SharedValue::null();
+        USTAND(state.gSa, state.gSI, state.gHtdc, state.gTS, state.gTP, state.gBA, state.gDapMin, state.gA, state.gB,
+               state.gC);
+    }
+
+    /// The usual start: options, age 15, site class "Elevada", 1500 planted trees.
+    Form5* start() {
+        confirmOptions();
+        enterNeverThinned(15, 19, 1500);
+        return openStandTable();
+    }
+
+    /// The stand-data dialog's OK.
+    Form5* openStandTable() { return forms.showWithOwner<Form5>(); }
+
+    Form6* chooseThinning(bool mechanical, const QString& value) {
+        forms.find<Form5>()->cmdDesbastar_Click();
+        Form6* dialog = forms.find<Form6>();
+        (mechanical ? dialog->optDmecanico : dialog->optDselectivo)->setChecked(true);
+        (mechanical ? dialog->txtDmecanico : dialog->txtDselectivo)->setText(value);
+        return dialog;
+    }
+
+    form7* thin(bool mechanical, const QString& value) {
+        chooseThinning(mechanical, value)->cmdOK_Click();
+        return forms.find<form7>();
+    }
+
+    QString reportPath() const { return ctx.reportPath(); }
+    QByteArray report() const {
+        QFile f(reportPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    /// Deletes the windows closed so far, as the event loop would.
+    static void flushClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+} // namespace talvek::testing
