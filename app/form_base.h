@@ -37,6 +37,12 @@ protected:
     void onTrigger(QAction* a, std::function<void()> h) {
         QObject::connect(a, &QAction::triggered, this, [this, h] { runGuarded(ctx_, h); });
     }
+    /// Connects an option button's becoming selected (by the user or by the program).
+    void onSelected(QAbstractButton* b, std::function<void()> h) {
+        QObject::connect(b, &QAbstractButton::toggled, this, [this, h](bool on) {
+            if (on) runGuarded(ctx_, h);
+        });
+    }
 
     AppContext& ctx_;
 };

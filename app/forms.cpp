@@ -8,7 +8,11 @@ void Forms::track(std::type_index type, QWidget* w) {
     windows_[type] = w;
     order_.push_back(w);
     w->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(w, &QObject::destroyed, [this, w] { forget(w); });
+    watches_.push_back(QObject::connect(w, &QObject::destroyed, [this, w] { forget(w); }));
+}
+
+Forms::~Forms() {
+    for (const QMetaObject::Connection& c : watches_) QObject::disconnect(c);
 }
 
 void Forms::forget(QWidget* w) {
@@ -26,11 +30,12 @@ void Forms::closeWindow(QWidget* w) {
 }
 
 void Forms::closeAllExcept(QWidget* keep) {
+    const bool outer = closingAll_;  // a window's unload may close all again
     closingAll_ = true;
     std::vector<QWidget*> all(order_.rbegin(), order_.rend());
     for (QWidget* w : all)
         if (w != keep && std::find(order_.begin(), order_.end(), w) != order_.end()) closeWindow(w);
-    closingAll_ = false;
+    closingAll_ = outer;
 }
 
 void Forms::placeUnder(QWidget* w, QWidget* owner) {

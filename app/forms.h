@@ -15,6 +15,12 @@ struct AppContext;
 
 class Forms {
 public:
+    Forms() = default;
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
+    /// Windows still waiting for deletion must not report back to a collection that is gone.
+    ~Forms();
+
     void setContext(AppContext* ctx) { ctx_ = ctx; }
     /// The window every "with owner" window is shown with (the start window).
     void setOwner(QWidget* owner) { owner_ = owner; }
@@ -65,6 +71,7 @@ private:
     bool closingAll_ = false;
     std::map<std::type_index, QPointer<QWidget>> windows_;
     std::vector<QWidget*> order_;  ///< load order, for closing all
+    std::vector<QMetaObject::Connection> watches_;
 };
 
 } // namespace talvek
