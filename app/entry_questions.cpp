@@ -1,0 +1,15 @@
+#include "app/entry_questions.h"
+
+#include "app/app_context.h"
+#include "app/message_boxes.h"
+
+namespace talvek {
+
+bool askToLeave(AppContext& ctx, const QString& question) {
+    const QString title = QStringLiteral("Insuficiência de Dados...");
+    if (ctx.boxes.question(title, question)) return true;
+    ctx.boxes.question(title, QStringLiteral("Para continuar necessita de preencher todos os requesitos."));
+    return false;
+}
+
+} // namespace talvek
