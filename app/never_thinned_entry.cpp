@@ -1,16 +1,102 @@
 #include "app/never_thinned_entry.h"
 
+#include "app/controls.h"
+#include "app/entry_questions.h"
+#include "app/message_boxes.h"
+#include "app/regional.h"
+#include "app/stand_data_dialog.h"
+#include "model/stand_completion.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
 namespace talvek {
 
+namespace {
+const QString kInvalid = QStringLiteral("Dados Inválidos");
+} // namespace
+
 Form3::Form3(AppContext& ctx) : FormBase(ctx) {
-    txtNArvVP = new QLineEdit(this);
-    txtNArvVP->setObjectName("txtNArvVP");
-    optArvVivas = new QRadioButton(this);
+    setWindowTitle(QStringLiteral("Dados do Povoamento não Desbastado"));
+    auto* frame = new QGroupBox(this);
+    frame->setObjectName("frmArvores");
+    auto* grid = new QGridLayout(frame);
+    txtNArvVP = labelledBox(frame, grid, "txtNArvVP", QStringLiteral("&Nº de árvores por hectare"));
+    txtNArvVP->setMaximumWidth(90);
+    optArvVivas = new QRadioButton(QStringLiteral("Nº de árvores &vivas (nº/ha)"), frame);
     optArvVivas->setObjectName("optArvVivas");
-    optArvPlant = new QRadioButton(this);
+    optArvPlant = new QRadioButton(QStringLiteral("Nº de árvores &plantadas (nº/ha)"), frame);
     optArvPlant->setObjectName("optArvPlant");
-    cmdOk = new QPushButton(this);
+    grid->addWidget(optArvVivas, grid->rowCount(), 0, 1, 2);
+    grid->addWidget(optArvPlant, grid->rowCount(), 0, 1, 2);
+
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName("cmdOk");
+    auto* commands = new QHBoxLayout;
+    commands->addStretch();
+    commands->addWidget(cmdOk);
+    auto* all = new QVBoxLayout(this);
+    all->addWidget(frame);
+    all->addLayout(commands);
+
+    onClick(cmdOk, [this] { cmdOK_Click(); });
+    makeFixedDialog(this);
+    centreOnFirstShow(this, false);
+}
+
+void Form3::cmdOK_Click() {
+    const QString text = txtNArvVP->text();
+    if (text.isEmpty()) {
+        if (askToLeave(ctx_, QStringLiteral("Não preencheu todos os requesitos. Deseja sair deste ecran?")))
+            ctx_.forms.unload<Form3>();
+        return;
+    }
+    if (!readsAsNumber(text) || toNumber(text) < 0) {
+        ctx_.boxes.critical(kInvalid, kInvalid);
+        return;
+    }
+    const double count = toNumber(text);
+    if (refused(count)) return;
+    storeCount(toWhole(count));
+
+    SharedState& s = ctx_.state;
+    USTAND(s.gSa, s.gSI, s.gHtdc, s.gTS, s.gTP, s.gBA, s.gDapMin, s.gA, s.gB, s.gC);
+
+    Form2* standData = ctx_.forms.get<Form2>();
+    standData->cmdDPdesb->setEnabled(false);
+    standData->Frame3->setEnabled(false);
+    standData->Frame4->setEnabled(false);
+    hide();
+}
+
+/// The count the completion cannot take, or that no option tells the kind of.
+bool Form3::refused(double count) {
+    QString why;
+    const double whole = roundHalfEven(count);
+    if (whole < 1) why = QStringLiteral("O nº de árvores por hectare deve ser superior a zero.");
+    else if (whole > 32767) why = QStringLiteral("O nº de árvores por hectare não pode exceder 32767.");
+    else if (!optArvVivas->isChecked() && !optArvPlant->isChecked())
+        why = QStringLiteral("Indique se o nº de árvores é de árvores vivas ou de árvores plantadas.");
+    if (why.isEmpty()) return false;
+    ctx_.boxes.critical(kInvalid, why);
+    return true;
+}
+
+void Form3::storeCount(std::int16_t count) {
+    SharedState& s = ctx_.state;
+    s.gNdesb = SharedValue::whole(1);
+    if (optArvVivas->isChecked()) {
+        s.gTS = SharedValue::whole(count);
+        s.gTP = SharedValue::null();
+        s.gBA = SharedValue::null();
+    } else {
+        s.gTS = SharedValue::null();
+        s.gBA = SharedValue::null();
+        s.gTP = SharedValue::whole(count);
+    }
+    for (SharedValue* v : {&s.gDapMin, &s.gA, &s.gB, &s.gC}) *v = SharedValue::null();
 }
 
 } // namespace talvek

@@ -1,4 +1,4 @@
-// Entry of a never-thinned stand. (Placeholder: only what other windows use.)
+// Entry of a never-thinned stand: live or planted trees per hectare, then its completion.
 #pragma once
 
 #include "app/form_base.h"
@@ -15,10 +15,16 @@ class Form3 : public FormBase<QWidget> {
 public:
     explicit Form3(AppContext& ctx);
 
+    void cmdOK_Click();
+
     QLineEdit* txtNArvVP = nullptr;
     QRadioButton* optArvVivas = nullptr;
     QRadioButton* optArvPlant = nullptr;
     QPushButton* cmdOk = nullptr;
+
+private:
+    bool refused(double count);
+    void storeCount(std::int16_t count);
 };
 
 } // namespace talvek

@@ -1,24 +1,118 @@
 #include "app/options_dialog.h"
 
+#include "app/controls.h"
+#include "app/message_boxes.h"
+#include "app/regional.h"
+#include "app/start_window.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
 namespace talvek {
 
+namespace {
+const QString kInvalidTitle = QStringLiteral("Dados Inválidos");
+} // namespace
+
 Form1::Form1(AppContext& ctx) : FormBase(ctx) {
-    optVcc = new QRadioButton(this);
-    optVcc->setObjectName("optVcc");
-    optVsc = new QRadioButton(this);
-    optVsc->setObjectName("optVsc");
-    txtAno = new QLineEdit(this);
-    txtAno->setObjectName("txtAno");
-    txtDmin = new QLineEdit(this);
-    txtDmin->setObjectName("txtDmin");
-    txtCmin = new QLineEdit(this);
-    txtCmin->setObjectName("txtCmin");
-    txtAltcorte = new QLineEdit(this);
-    txtAltcorte->setObjectName("txtAltcorte");
-    txtDdesp = new QLineEdit(this);
-    txtDdesp->setObjectName("txtDdesp");
-    cmdOk = new QPushButton(this);
+    setWindowTitle(QStringLiteral("Opções do Modelo"));
+    auto* top = new QHBoxLayout;
+    top->addWidget(buildVolumes(), 1);
+    top->addWidget(buildYear());
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName("cmdOk");
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(cmdOk);
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addWidget(buildLimits());
+    all->addLayout(bottom);
+
+    chainTabOrder({optVcc, optVsc, txtDmin, txtCmin, txtAltcorte, txtDdesp, cmdOk, txtAno});
+    onClick(cmdOk, [this] { cmdOK_Click(); });
+    makeFixedDialog(this);
+    centreOnFirstShow(this, true);
+}
+
+QGroupBox* Form1::buildVolumes() {
+    auto* box = new QGroupBox(QStringLiteral("Volumes"), this);
+    box->setObjectName("frmVolumes");
+    optVcc = new QRadioButton(QStringLiteral("Volumes com &casca"), box);
+    optVcc->setObjectName("optVcc");
+    optVcc->setChecked(true);
+    optVsc = new QRadioButton(QStringLiteral("Volumes &sem casca"), box);
+    optVsc->setObjectName("optVsc");
+    auto* l = new QVBoxLayout(box);
+    l->addWidget(optVcc);
+    l->addWidget(optVsc);
+    return box;
+}
+
+QGroupBox* Form1::buildYear() {
+    // The frame's caption is the year box's label; its access key moves into the box.
+    auto* box = new QGroupBox(QStringLiteral("&Ano corrente"), this);
+    box->setObjectName("frmAno");
+    txtAno = new QLineEdit(box);
+    txtAno->setObjectName("txtAno");
+    txtAno->setAccessibleName(QStringLiteral("Ano corrente"));
+    txtAno->setMaximumWidth(90);
+    auto* l = new QVBoxLayout(box);
+    l->addWidget(txtAno);
+    l->addStretch();
+    return box;
+}
+
+QGroupBox* Form1::buildLimits() {
+    auto* box = new QGroupBox(QStringLiteral("Dimensões das classes de aproveitamento"), this);
+    box->setObjectName("frmDimensoes");
+    auto* grid = new QGridLayout(box);
+    txtDmin = labelledBox(box, grid, "txtDmin", QStringLiteral("&Diâmetro mínimo para madeira (cm)"), "20.0");
+    txtCmin = labelledBox(box, grid, "txtCmin", QStringLiteral("Co&mprimento mínimo do toro para madeira (m)"), "2.30");
+    txtAltcorte = labelledBox(box, grid, "txtAltcorte", QStringLiteral("Altura do cor&te (m)"), "0.15");
+    txtDdesp = labelledBox(box, grid, "txtDdesp", QStringLiteral("Diâmetro de des&ponta (cm)"), "7");
+    return box;
+}
+
+void Form1::formLoad() { txtAno->setText(formatFixed(QDate::currentDate().year(), 0)); }
+
+void Form1::cmdOK_Click() {
+    ctx_.state.gIcasca = SharedValue::whole(optVcc->isChecked() ? 1 : 0);
+    if (!storeYear() || !storeLimits()) return;
+    Entrada* start = ctx_.forms.get<Entrada>();
+    start->cmdSimulacao->setEnabled(true);
+    start->Sim->setEnabled(true);
+    hide();
+}
+
+bool Form1::storeYear() {
+    const QString year = txtAno->text();
+    if (!readsAsNumber(year) || toNumber(year) <= 0) {
+        ctx_.boxes.exclamation(kInvalidTitle, QStringLiteral("Data Inválida"));
+        return false;
+    }
+    ctx_.state.gAno = year.toStdString();
+    return true;
+}
+
+bool Form1::storeLimits() {
+    SharedState& s = ctx_.state;
+    const std::pair<QLineEdit*, SharedValue*> limits[] = {
+        {txtDmin, &s.gDmin}, {txtCmin, &s.gCmin}, {txtAltcorte, &s.gAltcorte}, {txtDdesp, &s.gDdesp}};
+    for (const auto& [box, value] : limits) {
+        if (!readsAsNumber(box->text())) {
+            ctx_.boxes.exclamation(kInvalidTitle, kInvalidTitle);
+            return false;
+        }
+        // A limit of 0 or less is passed over in silence: the earlier value stays.
+        const double x = toNumber(box->text());
+        if (x > 0) *value = x;
+    }
+    return true;
 }
 
 } // namespace talvek

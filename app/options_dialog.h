@@ -1,4 +1,4 @@
-// The model-options dialog. (Placeholder: only what other windows use.)
+// The model-options dialog: bark, year and the limits of the assortments.
 #pragma once
 
 #include "app/form_base.h"
@@ -8,12 +8,18 @@
 #include <QRadioButton>
 #include <QWidget>
 
+class QGridLayout;
+class QGroupBox;
+
 namespace talvek {
 
 class Form1 : public FormBase<QWidget> {
     Q_OBJECT
 public:
     explicit Form1(AppContext& ctx);
+
+    void formLoad() override;
+    void cmdOK_Click();
 
     QRadioButton* optVcc = nullptr;
     QRadioButton* optVsc = nullptr;
@@ -23,6 +29,13 @@ public:
     QLineEdit* txtAltcorte = nullptr;
     QLineEdit* txtDdesp = nullptr;
     QPushButton* cmdOk = nullptr;
+
+private:
+    QGroupBox* buildVolumes();
+    QGroupBox* buildYear();
+    QGroupBox* buildLimits();
+    bool storeYear();
+    bool storeLimits();
 };
 
 } // namespace talvek

@@ -1,22 +1,200 @@
 #include "app/thinned_entry.h"
 
+#include "app/controls.h"
+#include "app/entry_questions.h"
+#include "app/message_boxes.h"
+#include "app/regional.h"
+#include "app/stand_data_dialog.h"
+#include "app/thinned_classes.h"
+#include "model/weibull.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
 namespace talvek {
 
+namespace {
+const QString kInvalidTitle = QStringLiteral("Dados Inválidos");
+constexpr double kLn20 = 2.99573;  ///< -ln 0.05: the percentile diameter is the 95th
+} // namespace
+
 Form4::Form4(AppContext& ctx) : FormBase(ctx) {
-    optPPovoamento = new QRadioButton(this);
+    setWindowTitle(QStringLiteral("Dados do Povoamento Desbastado"));
+    optInvisivel = new QRadioButton(this);
+    optInvisivel->setObjectName("optInvisivel");
+    optInvisivel->setChecked(true);
+    optInvisivel->hide();
+    optPPovoamento = new QRadioButton(QStringLiteral("&Parâmetros do povoamento"), this);
     optPPovoamento->setObjectName("optPPovoamento");
-    optCDap = new QRadioButton(this);
+    optCDap = new QRadioButton(QStringLiteral("Árvores vivas por &classe de DAP(nº/ha)"), this);
     optCDap->setObjectName("optCDap");
-    txtAvivas = new QLineEdit(this);
-    txtAvivas->setObjectName("txtAvivas");
-    txtAbasal = new QLineEdit(this);
-    txtAbasal->setObjectName("txtAbasal");
-    txtDmin = new QLineEdit(this);
-    txtDmin->setObjectName("txtDmin");
-    txtDp93 = new QLineEdit(this);
-    txtDp93->setObjectName("txtDp93");
-    cmdOk = new QPushButton(this);
+    buildParameters();
+    buildClasses();
+    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName("cmdOk");
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(optPPovoamento, 0, 0);
+    grid->addWidget(frmPPovoamento, 1, 0, Qt::AlignTop);
+    grid->addWidget(optCDap, 0, 1);
+    grid->addWidget(frmCDap, 1, 1);
+    grid->addWidget(cmdOk, 2, 1, Qt::AlignRight);
+
+    onSelected(optPPovoamento, [this] { optPPovoamento_Click(); });
+    onSelected(optCDap, [this] { optCDap_Click(); });
+    onClick(cmdOk, [this] { cmdOK_Click(); });
+    makeFixedDialog(this);
+    centreOnFirstShow(this, false);
 }
+
+void Form4::buildParameters() {
+    frmPPovoamento = new QGroupBox(this);
+    frmPPovoamento->setObjectName("frmPPovoamento");
+    auto* grid = new QGridLayout(frmPPovoamento);
+    txtAvivas = labelledBox(frmPPovoamento, grid, "txtAvivas", QStringLiteral("Nº de árvores &vivas (nº/ha)"));
+    txtAbasal = labelledBox(frmPPovoamento, grid, "txtAbasal", QStringLiteral("Área &basal (m2/ha)"));
+    txtDmin = labelledBox(frmPPovoamento, grid, "txtDmin", QStringLiteral("DAP &mínimo (cm)"));
+    txtDp93 = labelledBox(frmPPovoamento, grid, "txtDp93", QStringLiteral("95º p&ercentil"));
+    for (QLineEdit* b : {txtAvivas, txtAbasal, txtDmin, txtDp93}) b->setMaximumWidth(80);
+}
+
+void Form4::buildClasses() {
+    frmCDap = new QGroupBox(this);
+    frmCDap->setObjectName("frmCDap");
+    auto* grid = new QGridLayout(frmCDap);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(new QLabel(QStringLiteral("Classe DAP"), frmCDap), 0, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Nº Árvores"), frmCDap), 0, 1);
+    for (int k = 0; k < kClasses; ++k) {
+        const QString name = QStringLiteral("txt1(%1)").arg(k);
+        txt1[k] = labelledBox(frmCDap, grid, name.toLatin1().constData(), formatFixed(5.0 * (k + 1), 0));
+        txt1[k]->setMaximumWidth(80);
+    }
+}
+
+void Form4::formLoad() {
+    frmPPovoamento->setEnabled(false);
+    frmCDap->setEnabled(false);
+}
+
+void Form4::optPPovoamento_Click() {
+    frmPPovoamento->setEnabled(true);
+    for (QLineEdit* b : txt1) b->clear();
+    frmCDap->setEnabled(false);
+}
+
+void Form4::optCDap_Click() {
+    frmPPovoamento->setEnabled(false);
+    for (QLineEdit* b : {txtAvivas, txtAbasal, txtDmin, txtDp93}) b->clear();
+    frmCDap->setEnabled(true);
+}
+
+void Form4::cmdOK_Click() {
+    if (optPPovoamento->isChecked()) confirmParameters();
+    else if (optCDap->isChecked()) confirmClasses();
+    else if (askToLeave(ctx_, QStringLiteral("Como não introduziu dados,quer sair deste ecran?")))
+        ctx_.forms.unload<Form4>();
+}
+
+void Form4::confirmParameters() {
+    for (QLineEdit* b : {txtAvivas, txtAbasal, txtDmin, txtDp93}) {
+        if (!readsAsNumber(b->text()) || toNumber(b->text()) < 0) {
+            refuse(QStringLiteral("Parâmetros do povoamento Inválidos"));
+            return;
+        }
+    }
+    if (leadingNumber(txtAbasal->text()) > 45) throw ModelRangeStop{kStopNoConvergence, kTitleDataInconsistent};
+    const double trees = toNumber(txtAvivas->text());
+    const double basalArea = toNumber(txtAbasal->text());
+    const double dmin = toNumber(txtDmin->text());
+    const double percentile = toNumber(txtDp93->text());
+    if (parametersRefused(trees, basalArea, dmin, percentile)) return;
+
+    SharedState& s = ctx_.state;
+    s.gTS = trees;
+    s.gBA = basalArea;
+    s.gDapMin = dmin;
+    s.gA = 0.9 * dmin;
+    fitDistribution(trees, percentile);
+    s.gTS = roundHalfEven(trees + 0.5);  // the fit used the count as typed
+    finish();
+}
+
+/// What the fit cannot take: no trees, no basal area, a percentile at or below the location.
+bool Form4::parametersRefused(double trees, double basalArea, double dmin, double percentile) {
+    QString why;
+    if (trees == 0) why = QStringLiteral("O nº de árvores vivas deve ser superior a zero.");
+    else if (basalArea == 0) why = QStringLiteral("A área basal deve ser superior a zero.");
+    else if (!(percentile > 0.9 * dmin))
+        why = QStringLiteral("O 95º percentil deve ser superior a 0.9 vezes o DAP mínimo.");
+    if (why.isEmpty()) return false;
+    refuse(why);
+    return true;
+}
+
+void Form4::confirmClasses() {
+    if (classesRefused()) return;
+    for (QLineEdit* b : txt1)
+        if (b->text().isEmpty()) b->setText(QStringLiteral("0"));
+    ClassCounts counts{};
+    for (int k = 0; k < kClasses; ++k) counts[k] = toWhole(toNumber(txt1[k]->text()));
+    const ClassStand stand = classStand(counts);
+    if (stand.trees == 0) {
+        refuse(QStringLiteral("Para continuar tem que introduzir nº de árvores em cada classe de dap"));
+        return;
+    }
+    SharedState& s = ctx_.state;
+    s.gTS = stand.trees;
+    s.gBA = stand.basalArea;
+    s.gDapMin = stand.dmin;
+    if (stand.basalArea > 45) throw ModelRangeStop{kStopOutOfRange, kTitleResultsInconsistent};
+    s.gA = 0.9 * stand.dmin;
+    fitDistribution(stand.trees, stand.percentile);
+    finish();
+}
+
+/// A box that is neither empty nor a count of 0 to 32767 trees.
+bool Form4::classesRefused() {
+    for (QLineEdit* b : txt1) {
+        const QString t = b->text();
+        if (t.isEmpty()) continue;
+        if (!readsAsNumber(t) || toNumber(t) < 0) {
+            refuse(QStringLiteral("Nº de árvores inválido!"));
+            return true;
+        }
+        if (roundHalfEven(toNumber(t)) > 32767) {
+            refuse(QStringLiteral("O nº de árvores de cada classe não pode exceder 32767."));
+            return true;
+        }
+    }
+    return false;
+}
+
+void Form4::fitDistribution(double trees, double percentile) {
+    SharedState& s = ctx_.state;
+    const double a = s.gA.toNumber();
+    double c = 0;
+    CFIND(s.gBA.toNumber(), trees, a, percentile, c);
+    s.gC = c;
+    if (c == 0) throw ComputationFailure("Division by zero");
+    const double b = (percentile - a) / std::pow(kLn20, 1.0 / c);
+    if (!std::isfinite(b)) throw ComputationFailure("Overflow");
+    s.gB = b;
+}
+
+void Form4::finish() {
+    Form2* standData = ctx_.forms.get<Form2>();
+    standData->cmdDPndesb->setEnabled(false);
+    standData->Frame3->setEnabled(false);
+    standData->Frame4->setEnabled(false);
+    ctx_.state.gNdesb = SharedValue::whole(0);
+    hide();
+}
+
+void Form4::refuse(const QString& text) { ctx_.boxes.critical(kInvalidTitle, text); }
 
 } // namespace talvek

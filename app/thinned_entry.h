@@ -1,27 +1,52 @@
-// Entry of a stand thinned before. (Placeholder: only what other windows use.)
+// Entry of a stand thinned before: four stand parameters or the trees of 13 diameter classes.
 #pragma once
 
 #include "app/form_base.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+
+#include <array>
 
 namespace talvek {
 
 class Form4 : public FormBase<QWidget> {
     Q_OBJECT
 public:
+    static constexpr int kClasses = 13;
+
     explicit Form4(AppContext& ctx);
 
+    void formLoad() override;
+    void optPPovoamento_Click();
+    void optCDap_Click();
+    void cmdOK_Click();
+
+    QRadioButton* optInvisivel = nullptr;
     QRadioButton* optPPovoamento = nullptr;
-    QRadioButton* optCDap = nullptr;
+    QGroupBox* frmPPovoamento = nullptr;
     QLineEdit* txtAvivas = nullptr;
     QLineEdit* txtAbasal = nullptr;
     QLineEdit* txtDmin = nullptr;
     QLineEdit* txtDp93 = nullptr;
+    QRadioButton* optCDap = nullptr;
+    QGroupBox* frmCDap = nullptr;
+    std::array<QLineEdit*, kClasses> txt1{};  ///< live trees per hectare of the class 5·(k+1) cm
     QPushButton* cmdOk = nullptr;
+
+private:
+    void buildParameters();
+    void buildClasses();
+    void confirmParameters();
+    void confirmClasses();
+    bool parametersRefused(double trees, double basalArea, double dmin, double percentile);
+    bool classesRefused();
+    void fitDistribution(double trees, double percentile);
+    void finish();
+    void refuse(const QString& text);
 };
 
 } // namespace talvek
