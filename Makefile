@@ -33,7 +33,8 @@ test-sanitize: deps
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-run: build
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target Talvek
 	@$(BUILD)/app/Talvek
 
 console: build

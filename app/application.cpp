@@ -1,0 +1,15 @@
+#include "app/application.h"
+
+#include "app/report_folder.h"
+#include "app/start_window.h"
+
+namespace talvek {
+
+Application::Application()
+    : ctx_{state_, forms_, boxes_, end_, printer_, dialogs_, programFolder()} {
+    forms_.setContext(&ctx_);
+}
+
+void Application::start() { forms_.showWithoutOwner<Entrada>(); }
+
+} // namespace talvek

@@ -1,0 +1,31 @@
+// One run of Talvek: the shared state, the windows and the real shell services.
+#pragma once
+
+#include "app/app_context.h"
+#include "app/forms.h"
+#include "app/message_boxes.h"
+#include "app/program_end.h"
+#include "simulation/qt_printing.h"
+
+namespace talvek {
+
+class Application {
+public:
+    Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Loads and shows the start window, which runs the start-up of a simulation.
+    void start();
+
+private:
+    SharedState state_;
+    Forms forms_;
+    QtMessageBoxes boxes_;
+    QtProgramEnd end_;
+    QtPrinterService printer_;
+    QtFileDialogs dialogs_;
+    AppContext ctx_;
+};
+
+} // namespace talvek
