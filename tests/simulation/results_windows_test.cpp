@@ -40,12 +40,20 @@ void settle() {
 class ResultsWindows : public ::testing::Test {
 protected:
     void SetUp() override {
+        testing::simulatedStand(t.state);
         Form1* options = t.forms.get<Form1>();
         options->txtAno->setText("2010");
         options->txtAltcorte->setText("0.15");
         t.state.gIcasca = SharedValue::whole(1);
     }
 
+    // Closed windows go now, so none of them reaches into the next test.
+    void TearDown() override {
+        t.forms.closeAllExcept(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The window as loaded from the stand, then given the table under test.
     Form5* standTableWindow(const Grid& table) {
         Form5* f = t.forms.get<Form5>();
         f->txtIdade->setText("30");
@@ -69,6 +77,7 @@ protected:
     }
 
     void simulatedCourse() {
+        for (auto& row : t.state.gTotais) row.fill(SharedValue());
         recordRow(t.state, 0, "2010", 20.0, "AD", "150.20");
         recordRow(t.state, 1, 2015.0, 25.0, "AD", "230.50");
         recordRow(t.state, 2, 2015.0, 25.0, "D", "160.40");

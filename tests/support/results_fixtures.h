@@ -3,6 +3,9 @@
 
 #include "app/regional.h"
 #include "model/shared_state.h"
+#include "model/site.h"
+#include "model/stand_completion.h"
+#include "model/thinning.h"
 #include "simulation/grid.h"
 
 #include <QString>
@@ -62,6 +65,34 @@ inline void recordRow(SharedState& s, int row, SharedValue year, SharedValue age
     const QStringList totals{"800", "20.5", "14.2", totalVolume, "80.10", "60.20", "15.30"};
     for (int c = 0; c < totals.size(); ++c) r[3 + c] = totals[c].toStdString();
     s.gNTotais = row;
+}
+
+/// Options, a never-thinned stand of 20 years completed by the model, and a pending
+/// mechanical thinning of 30 %: enough for the stand-table windows to load.
+inline void simulatedStand(SharedState& s) {
+    s.gIcasca = SharedValue::whole(1);
+    s.gDmin = 20.0;
+    s.gDdesp = 7.0;
+    s.gCmin = 2.3;
+    s.gAltcorte = 0.15;
+    s.gAno = "2010";
+    s.gNdesb = SharedValue::whole(1);
+    s.gSa = 20.0;
+    s.gHtdc = 12.0;
+    s.gSI = SF(20, 12);
+    s.gTS = 1200.0;
+    s.gTP = SharedValue::null();
+    s.gBA = SharedValue::null();
+    USTAND(s.gSa, s.gSI, s.gHtdc, s.gTS, s.gTP, s.gBA, s.gDapMin, s.gA, s.gB, s.gC);
+    double bar = 0, ar = 0, br = 0, cr = 0, tsr = 0;
+    ROW(s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(), s.gTS.toNumber(), s.gBA.toNumber(), 0.3, bar, ar, br, cr, tsr);
+    s.gBAr = bar;
+    s.gAr = ar;
+    s.gBr = br;
+    s.gCr = cr;
+    s.gTSr = tsr;
+    s.gFichSim = "Simulacao1.temp";
+    s.gNTotais = -1;
 }
 
 } // namespace talvek::testing
