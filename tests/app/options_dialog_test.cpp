@@ -1,0 +1,157 @@
+#include "app/regional.h"
+#include "tests/app/app_fixture.h"
+
+#include <QDate>
+#include <QLabel>
+
+using namespace talvek;
+using namespace talvek::testing;
+
+namespace {
+
+class OptionsDialog : public AppTest {
+protected:
+    Form1* open() {
+        start()->OModelo_Click();
+        return s.forms.find<Form1>();
+    }
+    bool simulationEnabled() { return start()->Sim->isEnabled() && start()->cmdSimulacao->isEnabled(); }
+};
+
+const QString kInvalid = QStringLiteral("Dados Inválidos");
+
+} // namespace
+
+TEST_F(OptionsDialog, DesignValuesAreStoredAndUnlockTheSimulation) {
+    Form1* f = open();
+    const std::string year = QString::number(QDate::currentDate().year()).toStdString();
+    EXPECT_EQ(f->txtAno->text().toStdString(), year);
+    EXPECT_TRUE(f->optVcc->isChecked());
+    EXPECT_EQ(f->windowTitle().toStdString(), "Opções do Modelo");
+    f->cmdOK_Click();
+    const SharedState& st = s.state;
+    EXPECT_EQ(st.gIcasca.kind(), SharedValue::Kind::Whole);
+    EXPECT_EQ(st.gIcasca.toNumber(), 1);
+    EXPECT_TRUE(st.gAno.isText());
+    EXPECT_EQ(st.gAno.toText(), year);
+    EXPECT_EQ(st.gDmin.toNumber(), 20);
+    EXPECT_EQ(st.gCmin.toNumber(), 2.3);
+    EXPECT_EQ(st.gAltcorte.toNumber(), 0.15);
+    EXPECT_EQ(st.gDdesp.toNumber(), 7);
+    EXPECT_TRUE(s.boxes.shown.empty());
+    EXPECT_TRUE(simulationEnabled());
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(s.forms.find<Form1>(), f) << "hidden, not closed";
+}
+
+TEST_F(OptionsDialog, AYearThatIsNoPositiveNumberIsRefusedButTheBarkChoiceStays) {
+    for (const char* year : {"", "abc", "0", "-1", "20x"}) {
+        TestSession run;
+        run.forms.get<Entrada>()->OModelo_Click();
+        Form1* f = run.forms.find<Form1>();
+        f->txtAno->setText(year);
+        f->optVsc->setChecked(true);
+        f->cmdOK_Click();
+        ASSERT_EQ(run.boxes.shown.size(), 1u) << year;
+        EXPECT_EQ(run.boxes.shown[0].kind, ShownBox::Exclamation);
+        EXPECT_EQ(run.boxes.shown[0].title, kInvalid);
+        EXPECT_EQ(run.boxes.shown[0].text.toStdString(), "Data Inválida");
+        EXPECT_EQ(run.state.gIcasca.toNumber(), 0) << "stored first, whatever follows";
+        EXPECT_TRUE(run.state.gAno.isEmpty());
+        EXPECT_TRUE(run.state.gDmin.isEmpty());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(run.forms.find<Entrada>()->Sim->isEnabled());
+    }
+}
+
+TEST_F(OptionsDialog, AYearWithDecimalsIsStoredAsTyped) {
+    Form1* f = open();
+    f->txtAno->setText("2010.5");
+    f->cmdOK_Click();
+    EXPECT_EQ(s.state.gAno.toText(), "2010.5");
+    EXPECT_TRUE(s.boxes.shown.empty());
+}
+
+TEST_F(OptionsDialog, ALimitThatDoesNotConvertStopsAtItAndKeepsTheEarlierOnes) {
+    Form1* f = open();
+    f->txtCmin->setText("");
+    f->cmdOK_Click();
+    expectLastBox(ShownBox::Exclamation, kInvalid, kInvalid);
+    EXPECT_EQ(s.state.gIcasca.toNumber(), 1);
+    EXPECT_TRUE(s.state.gAno.isSet());
+    EXPECT_EQ(s.state.gDmin.toNumber(), 20);
+    EXPECT_TRUE(s.state.gCmin.isEmpty());
+    EXPECT_TRUE(s.state.gAltcorte.isEmpty()) << "later limits unexamined";
+    EXPECT_TRUE(s.state.gDdesp.isEmpty());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(simulationEnabled());
+
+    f->txtCmin->setText("2.5");  // corrected: the whole sequence runs anew
+    f->txtDdesp->setText("sete");
+    f->cmdOK_Click();
+    EXPECT_EQ(s.state.gCmin.toNumber(), 2.5);
+    EXPECT_EQ(s.state.gAltcorte.toNumber(), 0.15);
+    EXPECT_TRUE(s.state.gDdesp.isEmpty());
+    EXPECT_EQ(s.boxes.shown.size(), 2u);
+}
+
+TEST_F(OptionsDialog, ALimitOfZeroOrLessIsPassedOverInSilence) {
+    for (const char* stump : {"0", "-1"}) {
+        TestSession run;
+        run.forms.get<Entrada>()->OModelo_Click();
+        Form1* f = run.forms.find<Form1>();
+        f->txtAltcorte->setText(stump);
+        f->cmdOK_Click();
+        EXPECT_TRUE(run.boxes.shown.empty());
+        EXPECT_TRUE(run.state.gAltcorte.isEmpty()) << "not set at the first OK";
+        EXPECT_EQ(run.state.gDdesp.toNumber(), 7) << "later limits still stored";
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(run.forms.find<Entrada>()->Sim->isEnabled());
+    }
+    Form1* f = open();
+    f->cmdOK_Click();
+    start()->OModelo_Click();
+    f->txtAltcorte->setText("0");
+    f->txtDmin->setText("25");
+    f->cmdOK_Click();
+    EXPECT_EQ(s.state.gAltcorte.toNumber(), 0.15) << "an earlier value stays";
+    EXPECT_EQ(s.state.gDmin.toNumber(), 25);
+}
+
+TEST_F(OptionsDialog, ReopeningShowsTheTextsLastTypedAndTheCloseBoxDiscardsThem) {
+    Form1* f = open();
+    f->txtAltcorte->setText("0.2");
+    f->cmdOK_Click();
+    start()->OModelo_Click();
+    EXPECT_EQ(s.forms.find<Form1>()->txtAltcorte->text().toStdString(), "0.2");
+    f->txtAltcorte->setText("0.3");
+    f->close();
+    settle();
+    EXPECT_EQ(s.state.gAltcorte.toNumber(), 0.2) << "closing stores nothing";
+    EXPECT_EQ(s.forms.get<Form1>()->txtAltcorte->text().toStdString(), "0.15") << "read afresh";
+}
+
+TEST_F(OptionsDialog, FocusRunsBarkLimitsOkYearAndEveryBoxHasItsLabel) {
+    Form1* f = open();
+    QWidget* order[] = {f->optVcc, f->optVsc, f->txtDmin, f->txtCmin, f->txtAltcorte, f->txtDdesp, f->cmdOk, f->txtAno};
+    for (int i = 0; i + 1 < 8; ++i) {
+        QWidget* next = order[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
+        EXPECT_EQ(next, order[i + 1]) << order[i]->objectName().toStdString();
+    }
+    const std::pair<QLineEdit*, const char*> labels[] = {
+        {f->txtDmin, "Diâmetro mínimo para madeira (cm)"},
+        {f->txtCmin, "Comprimento mínimo do toro para madeira (m)"},
+        {f->txtAltcorte, "Altura do corte (m)"},
+        {f->txtDdesp, "Diâmetro de desponta (cm)"}};
+    for (const auto& [box, text] : labels) {
+        QLabel* buddyOf = nullptr;
+        for (QLabel* l : f->findChildren<QLabel*>())
+            if (l->buddy() == box) buddyOf = l;
+        ASSERT_NE(buddyOf, nullptr) << text;
+        EXPECT_EQ(plain(buddyOf->text()), text);
+    }
+    EXPECT_EQ(plain(f->optVcc->text()), "Volumes com casca");
+    EXPECT_EQ(plain(f->optVsc->text()), "Volumes sem casca");
+    EXPECT_EQ(plain(f->cmdOk->text()), "Ok");
+}
