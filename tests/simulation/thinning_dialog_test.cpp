@@ -1,0 +1,175 @@
+// Form6: the validations and bounds of both thinnings, the question, and what a confirmation does.
+#include "tests/simulation/course.h"
+
+#include "app/regional.h"
+
+#include <gtest/gtest.h>
+
+namespace talvek::testing {
+namespace {
+
+/// The course's stand at age 25 (30.6 m2/ha), the thinning dialog open.
+struct ThinningCourse : Course {
+    ThinningCourse() {
+        Form5* table = start();
+        table->cmdProjectar_Click();
+        table->cmdProjectar_Click();
+        boxes.clear();
+    }
+    Form6* confirm(bool mechanical, const QString& value) {
+        Form6* dialog = chooseThinning(mechanical, value);
+        dialog->cmdOK_Click();
+        return dialog;
+    }
+    bool thinned() const { return forms.isLoaded<form7>(); }
+};
+
+struct ValueCase {
+    const char* value;
+    bool accepted;
+};
+
+TEST(ThinningDialog, MechanicalPercentageFrom15To50) {
+    for (const ValueCase k : {ValueCase{"15", true}, ValueCase{"50", true}, ValueCase{"14.99", false},
+                              ValueCase{"50.01", false}, ValueCase{"", false}, ValueCase{"vinte", false}}) {
+        ThinningCourse course;
+        Form6* dialog = course.confirm(true, QString::fromUtf8(k.value));
+        EXPECT_EQ(course.thinned(), k.accepted) << k.value;
+        if (k.accepted) {
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_FALSE(course.forms.find<Form5>()->isVisible());
+            EXPECT_TRUE(course.forms.find<form7>()->isVisible());
+            EXPECT_NEAR(course.state.gTSr.toNumber(), course.state.gTS.toNumber() * (1 - toNumber(k.value) / 100), 1e-9);
+            EXPECT_EQ(course.state.gNdesb.toNumber(), 1);  // a mechanical thinning leaves it
+            EXPECT_TRUE(course.boxes.shown.empty());
+        } else {
+            ASSERT_EQ(course.boxes.shown.size(), 1u) << k.value;
+            EXPECT_EQ(course.boxes.shown[0].kind, ShownBox::Exclamation);
+            EXPECT_EQ(course.boxes.shown[0].title, QStringLiteral("Dados inválidos"));
+            EXPECT_EQ(course.boxes.shown[0].text, QStringLiteral("A % de árv. a retirar deve ter valores entre 15 e 50 %"));
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(dialog->txtDmecanico->text(), QString::fromUtf8(k.value));
+            EXPECT_TRUE(course.state.gBAr.isEmpty());
+        }
+    }
+}
+
+TEST(ThinningDialog, ResidualBasalAreaFromHalfToThreeQuarters) {
+    struct Case {
+        double ba;
+        const char* value;
+        bool accepted;
+        const char* bounds;
+    };
+    const Case cases[] = {
+        {30, "15", true, ""},
+        {30, "22.5", true, ""},
+        {30, "14.99", false, "15.00 e 22.50"},
+        {30, "22.51", false, "15.00 e 22.50"},
+        {30.125, "15.06", false, "15.06 e 22.59"},  // the exact bound is 15.0625
+        {30.125, "15.0625", true, ""},
+    };
+    for (const Case& k : cases) {
+        ThinningCourse course;
+        course.state.gBA = k.ba;
+        Form6* dialog = course.confirm(false, QString::fromUtf8(k.value));
+        EXPECT_EQ(course.thinned(), k.accepted) << k.value;
+        if (k.accepted) {
+            EXPECT_EQ(course.state.gBAr.toNumber(), toNumber(k.value));
+            EXPECT_EQ(course.state.gNdesb.toNumber(), 0);
+            EXPECT_TRUE(course.boxes.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(course.boxes.shown.size(), 1u) << k.value;
+        EXPECT_EQ(course.boxes.shown[0].title,
+                  QStringLiteral("Dados inválidos - A AB residual deve ter valores entre 50 e 75 % da AB do povoamento"));
+        EXPECT_EQ(course.boxes.shown[0].text, QStringLiteral("Neste caso, a área basal residual deve ter valores entre ") +
+                                                  QString::fromUtf8(k.bounds) + QStringLiteral(" m2/ha"));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(course.state.gBAr.isEmpty());
+        EXPECT_EQ(course.state.gNdesb.toNumber(), 1);
+    }
+}
+
+TEST(ThinningDialog, AThinnedBasalAreaAbove45EndsTheProgram) {
+    for (const bool mechanical : {true, false}) {
+        ThinningCourse course;
+        course.state.gBA = 61.0;  // forced: no stand of the model gets there
+        course.chooseThinning(mechanical, QString::fromLatin1(mechanical ? "15" : "45.5"));
+        course.forms.find<Form6>()->cmdOk->click();
+        ASSERT_EQ(course.boxes.shown.size(), 1u);
+        EXPECT_EQ(course.boxes.shown[0].kind, ShownBox::Critical);
+        EXPECT_EQ(course.boxes.shown[0].text, QStringLiteral("Simulação fora dos limites do modelo!A simulação vai terminar."));
+        EXPECT_EQ(course.boxes.shown[0].title, QStringLiteral("Resultados Inconsistentes"));
+        EXPECT_EQ(course.end.count, 1);
+        EXPECT_FALSE(course.thinned());
+    }
+}
+
+TEST(ThinningDialog, ResidualThatIsNoNumber) {
+    for (const char* value : {"", "abc"}) {
+        ThinningCourse course;
+        course.confirm(false, QString::fromUtf8(value));
+        ASSERT_EQ(course.boxes.shown.size(), 1u);
+        EXPECT_EQ(course.boxes.shown[0].title, QStringLiteral("Dados inválidos"));
+        EXPECT_EQ(course.boxes.shown[0].text, QStringLiteral("A área basal residual tem dados inválidos"));
+        EXPECT_FALSE(course.thinned());
+    }
+}
+
+TEST(ThinningDialog, WithoutAChoiceAsksWhetherToLeave) {
+    struct Case {
+        std::deque<bool> answers;
+        int questions;
+        bool stays;
+    };
+    for (const Case& k : {Case{{true}, 1, false}, Case{{false, true}, 2, true}, Case{{false, false}, 2, true}}) {
+        ThinningCourse course;
+        course.forms.find<Form5>()->cmdDesbastar_Click();
+        course.boxes.answers = k.answers;
+        course.forms.find<Form6>()->cmdOK_Click();
+        ASSERT_EQ(int(course.boxes.shown.size()), k.questions);
+        EXPECT_EQ(course.boxes.shown[0].kind, ShownBox::Question);
+        EXPECT_EQ(course.boxes.shown[0].title, QStringLiteral("Insuficiência de Dados..."));
+        EXPECT_EQ(course.boxes.shown[0].text, QStringLiteral("Não fez a opção de desbaste. Deseja sair deste ecran?"));
+        if (k.questions == 2) {
+            EXPECT_EQ(course.boxes.shown[1].text,
+                      QStringLiteral("Para continuar necessita de escolher um tipo e intensidade de desbaste."));
+        }
+        EXPECT_EQ(course.forms.isLoaded<Form6>(), k.stays);
+        EXPECT_FALSE(course.thinned());
+        EXPECT_TRUE(course.forms.find<Form5>()->isVisible());
+    }
+}
+
+TEST(ThinningDialog, ChoosingTheOtherOptionEmptiesTheBoxLeft) {
+    ThinningCourse course;
+    Form6* dialog = course.chooseThinning(true, QStringLiteral("25"));
+    EXPECT_TRUE(dialog->txtDmecanico->isEnabled());
+    dialog->optDselectivo->setChecked(true);
+    EXPECT_TRUE(dialog->txtDmecanico->text().isEmpty());
+    EXPECT_FALSE(dialog->txtDmecanico->isEnabled());
+    EXPECT_TRUE(dialog->txtDselectivo->isEnabled());
+    dialog->txtDselectivo->setText(QStringLiteral("18"));
+    dialog->optDmecanico->setChecked(true);
+    EXPECT_TRUE(dialog->txtDselectivo->text().isEmpty());
+    EXPECT_FALSE(dialog->txtDselectivo->isEnabled());
+}
+
+TEST(ThinningDialog, ReopenedAfterProjectingShowsTheEarlierEntries) {
+    ThinningCourse course;
+    course.confirm(true, QStringLiteral("25"));
+    course.forms.find<form7>()->cmdProjectar_Click();
+    course.flushClosed();
+    const double ts = course.state.gTS.toNumber();
+    course.forms.find<Form5>()->cmdDesbastar_Click();
+    Form6* dialog = course.forms.find<Form6>();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(dialog->optDmecanico->isChecked());
+    EXPECT_EQ(dialog->txtDmecanico->text(), QStringLiteral("25"));
+    dialog->cmdOK_Click();  // thins the projected stand
+    EXPECT_DOUBLE_EQ(course.state.gTSr.toNumber(), ts * 0.75);
+}
+
+} // namespace
+} // namespace talvek::testing
