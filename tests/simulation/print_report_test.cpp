@@ -1,0 +1,98 @@
+// Printing the report: through the printer double, and through the real Qt printer into a PDF.
+#include "simulation/print_report.h"
+
+#include "simulation/qt_printing.h"
+#include "simulation/report_file.h"
+#include "tests/support/test_session.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace talvek::testing {
+namespace {
+
+const QString kGolden = QStringLiteral(TALVEK_TEST_DATA "/golden_course_report.txt");
+
+struct PrintSession : TestSession {
+    PrintSession() {
+        state.gFichSim = "Simulacao1.temp";
+        QFile::copy(kGolden, ctx.reportPath());
+    }
+};
+
+TEST(PrintReport, PrintsEveryLineOfTheReportFile) {
+    PrintSession session;
+    PrintReport(session.ctx, nullptr);
+    ASSERT_EQ(session.printer.reports.size(), 1u);
+    const QStringList lines = session.printer.reports[0];
+    EXPECT_EQ(lines.size(), 142);
+    EXPECT_EQ(lines[0], QString());
+    EXPECT_EQ(lines[3], QStringLiteral("Características do povoamento sem desbaste prévio"));
+    EXPECT_EQ(lines.back().left(6), QStringLiteral(" Total"));
+}
+
+TEST(PrintReport, CancelOrMissingFileEndsSilently) {
+    PrintSession session;
+    session.printer.accept = false;
+    PrintReport(session.ctx, nullptr);
+    EXPECT_TRUE(session.printer.reports.empty());
+    session.printer.accept = true;  // printing again afterwards works
+    PrintReport(session.ctx, nullptr);
+    EXPECT_EQ(session.printer.reports.size(), 1u);
+
+    session.state.gFichSim = "Simulacao9.temp";
+    PrintReport(session.ctx, nullptr);
+    EXPECT_EQ(session.printer.reports.size(), 1u);
+    session.printer.fail = true;
+    session.state.gFichSim = "Simulacao1.temp";
+    PrintReport(session.ctx, nullptr);
+    EXPECT_TRUE(session.boxes.shown.empty());
+    EXPECT_EQ(session.end.count, 0);
+}
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    EXPECT_TRUE(p.waitForFinished(30000)) << program.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList printedLines(const QString& text) {
+    QStringList out;
+    for (QString line : text.split(QRegularExpression(QStringLiteral("[\n\f]")))) {
+        line = line.simplified();
+        if (!line.isEmpty()) out << line;
+    }
+    return out;
+}
+
+TEST(QtPrinter, ReportPrintedToPdfHoldsEveryLineInOrderOnLandscapePages) {
+    PrintSession session;
+    QtPrinterService printer;
+    const QString pdf = session.dir.filePath(QStringLiteral("report.pdf"));
+    printer.printToPdfFile(pdf);
+    AppContext ctx{session.state, session.forms, session.boxes, session.end, printer, session.dialogs, session.dir.path()};
+    PrintReport(ctx, nullptr);
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_EQ(printedLines(text), printedLines(readReportLines(kGolden)->join('\n')));
+    EXPECT_GE(text.count('\f'), 2);  // more than one page
+
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+    EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+[2-9]"))));
+
+    // "Courier New", or a monospace with its metrics where it is not installed.
+    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("CourierNew|Courier New|LiberationMono|Cousine"))))
+        << fonts.toStdString();
+}
+
+} // namespace
+} // namespace talvek::testing
