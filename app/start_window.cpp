@@ -96,9 +96,10 @@ void Entrada::buildMenu() {
         menuBar()->addAction(a);
         return a;
     };
-    OModelo = command("OModelo", QStringLiteral("&Opções do Modelo"));
-    Sim = command("Sim", QStringLiteral("&Simulação"));
-    Ajuda = command("Ajuda", QStringLiteral("&Ajuda"));
+    // Access keys that no dialog shown over this window uses (its "&Ok" is Alt+O).
+    OModelo = command("OModelo", QStringLiteral("Opções do Mode&lo"));
+    Sim = command("Sim", QStringLiteral("Sim&ulação"));
+    Ajuda = command("Ajuda", QStringLiteral("A&juda"));
     Sair = command("Sair", QStringLiteral("Sai&r"));
     Sim->setEnabled(false);
     onTrigger(OModelo, [this] { OModelo_Click(); });

@@ -2,7 +2,9 @@
 #include "tests/app/app_fixture.h"
 
 #include <QDate>
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 using namespace talvek;
 using namespace talvek::testing;
@@ -154,4 +156,21 @@ TEST_F(OptionsDialog, FocusRunsBarkLimitsOkYearAndEveryBoxHasItsLabel) {
     EXPECT_EQ(plain(f->optVcc->text()), "Volumes com casca");
     EXPECT_EQ(plain(f->optVsc->text()), "Volumes sem casca");
     EXPECT_EQ(plain(f->cmdOk->text()), "Ok");
+}
+
+TEST_F(OptionsDialog, AccessKeysReachTheBoxesAndOk) {
+    Form1* f = open();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    const std::pair<Qt::Key, QWidget*> keys[] = {
+        {Qt::Key_A, f->txtAno}, {Qt::Key_D, f->txtDmin}, {Qt::Key_M, f->txtCmin},
+        {Qt::Key_T, f->txtAltcorte}, {Qt::Key_P, f->txtDdesp}, {Qt::Key_S, f->optVsc}};
+    for (const auto& [key, target] : keys) {
+        QTest::keyClick(f, key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), target) << target->objectName().toStdString();
+    }
+    QTest::keyClick(f, Qt::Key_O, Qt::AltModifier);
+    for (int i = 0; i < 50 && f->isVisible(); ++i) QTest::qWait(10);  // an access key clicks with a short delay
+    EXPECT_FALSE(f->isVisible()) << "Alt+O confirms";
+    EXPECT_EQ(s.state.gIcasca.toNumber(), 0);
 }
