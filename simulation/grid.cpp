@@ -62,6 +62,7 @@ void GridView::showGrid(const Grid& grid) {
         setColumnWidth(c, twipsToPixels(grid.colWidth(c)));
     }
     setHorizontalHeaderLabels(titles);
+    for (int c = 0; c < grid.cols(); ++c) horizontalHeaderItem(c)->setToolTip(titles[c]);  // narrow columns crop it
     for (int r = 1; r < grid.rows(); ++r) {
         for (int c = 0; c < grid.cols(); ++c) {
             const Grid::Cell& cell = grid.at(r, c);

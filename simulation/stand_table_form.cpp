@@ -1,5 +1,6 @@
 #include "simulation/stand_table_form.h"
 
+#include "simulation/print_picture.h"
 #include "simulation/print_report.h"
 
 #include <QGridLayout>
@@ -22,11 +23,10 @@ QLabel* valueLabel(QWidget* parent, const char* name, const QString& caption) {
     return l;
 }
 
-QPushButton* pictureButton(QWidget* parent, const char* name, const char* theme, QStyle::StandardPixmap fallback,
-                           const QString& description) {
+QPushButton* pictureButton(QWidget* parent, const char* name, const QIcon& icon, const QString& description) {
     auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(name));
-    b->setIcon(QIcon::fromTheme(QLatin1String(theme), parent->style()->standardIcon(fallback)));
+    b->setIcon(icon);
     b->setIconSize(QSize(24, 24));
     b->setToolTip(description);
     b->setAccessibleName(description);
@@ -98,14 +98,14 @@ QPushButton* StandTableForm::commandButton(const char* name, const QString& capt
 }
 
 QPushButton* StandTableForm::chartButton(const char* name, const QString& description) {
-    return pictureButton(this, name, "x-office-spreadsheet", QStyle::SP_FileDialogContentsView, description);
+    const QIcon fallback = style()->standardIcon(QStyle::SP_FileDialogContentsView);
+    return pictureButton(this, name, QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"), fallback), description);
 }
 
 void StandTableForm::addButtons(const QString& projectCaption, QPushButton* other, QPushButton* chart) {
     cmdProjectar = commandButton("cmdProjectar", projectCaption);
     cmdTerminar = commandButton("cmdTerminar", QStringLiteral("&Terminar Simulação"));
-    cmdImprimir = pictureButton(this, "cmdImprimir", "document-print", QStyle::SP_DialogSaveButton,
-                                QStringLiteral("Imprimir a simulação"));
+    cmdImprimir = pictureButton(this, "cmdImprimir", printerPicture(), QStringLiteral("Imprimir a simulação"));
     onClick(cmdImprimir, [this] { cmdImprimir_Click(); });
     auto* row = new QHBoxLayout;
     for (QPushButton* b : {cmdProjectar, other, cmdTerminar}) row->addWidget(b);

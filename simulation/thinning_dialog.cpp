@@ -63,8 +63,8 @@ Form6::Form6(AppContext& ctx) : FormBase(ctx) {
     g->addWidget(txtDselectivo, 3, 1);
     g->addWidget(cmdOk, 4, 1, Qt::AlignRight);
 
-    QObject::connect(optDmecanico, &QRadioButton::toggled, this, [this] { runGuarded(ctx_, [this] { optDmecanico_Click(); }); });
-    QObject::connect(optDselectivo, &QRadioButton::toggled, this, [this] { runGuarded(ctx_, [this] { optDselectivo_Click(); }); });
+    onSelected(optDmecanico, [this] { optDmecanico_Click(); });
+    onSelected(optDselectivo, [this] { optDselectivo_Click(); });
     onClick(cmdOk, [this] { cmdOK_Click(); });
 }
 

@@ -2,7 +2,10 @@
 // never-thinned dialogs leave it, then the stand-table windows driven through their handlers.
 #pragma once
 
+#include "app/never_thinned_entry.h"
 #include "app/options_dialog.h"
+#include "app/stand_data_dialog.h"
+#include "app/start_window.h"
 #include "model/site.h"
 #include "model/stand_completion.h"
 #include "simulation/after_thinning_window.h"
@@ -54,6 +57,30 @@ struct Course : TestSession {
         confirmOptions();
         enterNeverThinned(15, 19, 1500);
         return openStandTable();
+    }
+
+    /// The same start through the real windows: the start window, the options dialog with
+    /// year 2001 and "Volumes sem casca", the stand-data dialog with age 15 and site class
+    /// "Elevada", the never-thinned entry with 1500 planted trees, and the stand-data OK.
+    Form5* startThroughWindows() {
+        Entrada* entry = forms.showWithoutOwner<Entrada>();
+        entry->OModelo_Click();
+        Form1* options = forms.find<Form1>();
+        options->optVsc->setChecked(true);
+        options->txtAno->setText(QStringLiteral("2001"));
+        options->cmdOK_Click();
+        entry->Sim_Click();
+        Form2* stand = forms.find<Form2>();
+        stand->txtIdade->setText(QStringLiteral("15"));
+        stand->optCQualidade->setChecked(true);
+        stand->optElev->setChecked(true);
+        stand->cmdDPndesb_Click();
+        Form3* trees = forms.find<Form3>();
+        trees->optArvPlant->setChecked(true);
+        trees->txtNArvVP->setText(QStringLiteral("1500"));
+        trees->cmdOK_Click();
+        stand->cmdOK_Click();
+        return forms.find<Form5>();
     }
 
     /// The stand-data dialog's OK.

@@ -17,12 +17,12 @@ QByteArray golden(const char* name) {
     return f.readAll();
 }
 
-/// Options as proposed but 2001 and without bark; age 15, "Elevada", 1500 planted trees;
+/// Through the real windows: options as proposed but 2001 and without bark; age 15, "Elevada", 1500 planted trees;
 /// two projections; a mechanical thinning of 25 % carried on with "Projectar"; a thinning
 /// from below to 60 % of the basal area ended with "Terminar Simulação".
 struct GoldenCourse : Course {
     GoldenCourse() {
-        Form5* table = start();
+        Form5* table = startThroughWindows();
         table->cmdProjectar_Click();
         table->cmdProjectar_Click();
         thin(true, QStringLiteral("25"))->cmdProjectar_Click();
