@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QWidget>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -92,6 +95,34 @@ TEST(QtPrinter, ReportPrintedToPdfHoldsEveryLineInOrderOnLandscapePages) {
     const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
     EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("CourierNew|Courier New|LiberationMono|Cousine"))))
         << fonts.toStdString();
+}
+
+TEST(QtPrinter, WindowImageAndHeadedPictureEachMakeOnePage) {
+    QTemporaryDir dir;
+    const auto pages = [](const QString& pdf) {
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    };
+    {
+        QtPrinterService printer;
+        printer.printToPdfFile(dir.filePath(QStringLiteral("window.pdf")));
+        QWidget window;
+        window.resize(300, 200);
+        ASSERT_TRUE(printer.choosePrinter(nullptr));
+        EXPECT_TRUE(printer.printWindowImage(&window));
+        EXPECT_EQ(pages(dir.filePath(QStringLiteral("window.pdf"))), 1);
+    }
+    QtPrinterService printer;
+    const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+    printer.printToPdfFile(pdf);
+    EXPECT_GT(printer.pageWidthTwips(), 0);
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    EXPECT_TRUE(printer.printHeadedPicture({"Características Simuladas do Povoamento", "Volumes com casca"}, 14,
+                                           picture, QRectF(1000, 1000, 4000, 2000)));
+    EXPECT_EQ(pages(pdf), 1);
+    const QStringList text = printedLines(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    EXPECT_EQ(text, (QStringList{"Características Simuladas do Povoamento", "Volumes com casca"}));
 }
 
 } // namespace
