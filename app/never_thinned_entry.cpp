@@ -58,8 +58,8 @@ void Form3::cmdOK_Click() {
         return;
     }
     const double count = toNumber(text);
-    if (refused(count)) return;
-    storeCount(toWhole(count));
+    if (refused(count) || !completes(toWhole(count))) return;
+    storeCount(ctx_.state, toWhole(count));
 
     SharedState& s = ctx_.state;
     USTAND(s.gSa, s.gSI, s.gHtdc, s.gTS, s.gTP, s.gBA, s.gDapMin, s.gA, s.gB, s.gC);
@@ -84,8 +84,27 @@ bool Form3::refused(double count) {
     return true;
 }
 
-void Form3::storeCount(std::int16_t count) {
-    SharedState& s = ctx_.state;
+/// Tries the completion on a copy first: a count the model cannot complete into a stand
+/// (a scale of 0 or below, or a failing computation) is refused and nothing is stored.
+bool Form3::completes(std::int16_t count) {
+    SharedState trial = ctx_.state;
+    storeCount(trial, count);
+    bool sound = true;
+    try {
+        USTAND(trial.gSa, trial.gSI, trial.gHtdc, trial.gTS, trial.gTP, trial.gBA, trial.gDapMin, trial.gA, trial.gB,
+               trial.gC);
+        sound = trial.gB.toNumber() > 0;
+    } catch (const ComputationFailure&) {
+        sound = false;
+    } catch (const ModelRangeStop&) {
+        // The real completion shows this stop and ends the program.
+    }
+    if (!sound)
+        ctx_.boxes.critical(kInvalid, QStringLiteral("Com este nº de árvores o modelo não consegue completar o povoamento."));
+    return sound;
+}
+
+void Form3::storeCount(SharedState& s, std::int16_t count) {
     s.gNdesb = SharedValue::whole(1);
     if (optArvVivas->isChecked()) {
         s.gTS = SharedValue::whole(count);

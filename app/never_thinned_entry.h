@@ -24,7 +24,8 @@ public:
 
 private:
     bool refused(double count);
-    void storeCount(std::int16_t count);
+    bool completes(std::int16_t count);
+    void storeCount(SharedState& s, std::int16_t count);
 };
 
 } // namespace talvek

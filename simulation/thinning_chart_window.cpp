@@ -31,6 +31,11 @@ void Form9::cmdVoltar_Click() {
     close();
 }
 
-void Form9::formUnload() { ctx_.forms.showWithOwner<form7>(); }
+// The opener comes back only while it is still loaded: one that was closed meanwhile
+// (a projection from the after-thinning window) would otherwise be loaded afresh from a
+// stand that is no longer there.
+void Form9::formUnload() {
+    if (ctx_.forms.isLoaded<form7>()) ctx_.forms.showWithOwner<form7>();
+}
 
 } // namespace talvek

@@ -30,6 +30,11 @@ void Form8::cmdVoltar_Click() {
     close();
 }
 
-void Form8::formUnload() { ctx_.forms.showWithOwner<Form5>(); }
+// The opener comes back only while it is still loaded: one that was closed meanwhile
+// (a projection from the after-thinning window) would otherwise be loaded afresh from a
+// stand that is no longer there.
+void Form8::formUnload() {
+    if (ctx_.forms.isLoaded<Form5>()) ctx_.forms.showWithOwner<Form5>();
+}
 
 } // namespace talvek

@@ -53,6 +53,24 @@ TEST_F(NeverThinned, LiveTreesAreMadeWholeHalfToEvenAndCompleteTheStand) {
     }
 }
 
+// Three live trees at 20 years on the poorest site give a minimum diameter far above the
+// percentile diameter: the model cannot complete that stand, so the count is refused.
+TEST_F(NeverThinned, RefusesACountTheModelCannotCompleteAndStoresNothing) {
+    standData("20", "5")->cmdDPndesb_Click();
+    Form3* f = s.forms.find<Form3>();
+    ASSERT_NE(f, nullptr);
+    f->txtNArvVP->setText("3");
+    f->optArvVivas->setChecked(true);
+    f->cmdOK_Click();
+    ASSERT_EQ(s.boxes.shown.size(), 1u);
+    EXPECT_EQ(s.boxes.shown[0].kind, ShownBox::Critical);
+    EXPECT_EQ(s.boxes.shown[0].title, kInvalid);
+    EXPECT_TRUE(s.state.gNdesb.isEmpty());
+    EXPECT_TRUE(s.state.gTS.isEmpty());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(s.end.count, 0);
+}
+
 TEST_F(NeverThinned, PlantedTreesAreKeptAndTheLiveOnesComputed) {
     Form3* f = open();
     f->txtNArvVP->setText("1501.5");

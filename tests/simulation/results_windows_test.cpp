@@ -257,3 +257,25 @@ TEST_F(ResultsWindows, ThinningChartGoesBackToTheAfterThinningWindow) {
 
 } // namespace
 } // namespace talvek
+
+namespace talvek {
+namespace {
+
+// A projection from the after-thinning window closes it while its chart may still be open: the
+// chart then closes without loading the after-thinning window afresh from a stand that is gone.
+TEST_F(ResultsWindows, ThinningChartDoesNotBringBackAnAfterThinningWindowThatWasClosed) {
+    t.forms.get<Form5>();
+    form7* opener = t.forms.showWithOwner<form7>();
+    t.forms.showWithOwner<Form9>();
+    settle();
+    opener->cmdProjectar_Click();  // closes form7, projects, reopens Form5: the chart loses the focus
+    settle();
+    EXPECT_FALSE(t.forms.isLoaded<Form9>());
+    EXPECT_FALSE(t.forms.isLoaded<form7>());
+    EXPECT_TRUE(t.forms.isLoaded<Form5>());
+    EXPECT_TRUE(t.boxes.shown.empty());
+    EXPECT_EQ(t.end.count, 0);
+}
+
+} // namespace
+} // namespace talvek
