@@ -2,7 +2,11 @@
 
 #include "app/twips.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -50,6 +54,21 @@ GridView::GridView(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::StrongFocus);  // reachable by keyboard, scrolls with the arrows
+    // The design widths are narrow: a compact font of Arial's metrics keeps most titles whole.
+    QFont compact(QStringLiteral("Arial"), 8);
+    setFont(compact);
+    horizontalHeader()->setFont(compact);
+    verticalHeader()->setDefaultSectionSize(QFontMetrics(compact).height() + 6);
+}
+
+// The design widths, widened only where a text would otherwise be cut.
+void GridView::fitColumnsToTheirTexts() {
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, std::max({columnWidth(c), sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c)}));
+    setCurrentCell(-1, -1);
+    int total = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < columnCount(); ++c) total += columnWidth(c);
+    setMinimumWidth(total);
 }
 
 void GridView::showGrid(const Grid& grid) {
@@ -76,6 +95,7 @@ void GridView::showGrid(const Grid& grid) {
             setItem(r - 1, c, item);
         }
     }
+    fitColumnsToTheirTexts();
 }
 
 } // namespace talvek

@@ -58,6 +58,9 @@ class GridView : public QTableWidget {
 public:
     explicit GridView(QWidget* parent = nullptr);
     void showGrid(const Grid& grid);
+
+private:
+    void fitColumnsToTheirTexts();
 };
 
 } // namespace talvek

@@ -8,10 +8,8 @@
 #include "simulation/summary_table.h"
 
 #include <QClipboard>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -28,17 +26,6 @@ double hundredthsOfMm(int pixels, double dotsPerInch) { return pixels * 2540.0 /
 // Centred across the page, 1000 twips down, at 0.8 of the picture's own size.
 QRectF printRect(double pageWidth, double w, double h) { return QRectF(pageWidth / 2 - 0.4 * w, 1000, 0.8 * w, 0.8 * h); }
 
-// The design widths, widened only where a text would otherwise be cut.
-void fitColumnsToTheirTexts(GridView& view) {
-    for (int c = 0; c < view.columnCount(); ++c)
-        view.setColumnWidth(c, std::max({view.columnWidth(c), static_cast<const QAbstractItemView&>(view).sizeHintForColumn(c),
-                                         view.horizontalHeader()->sectionSizeHint(c)}));
-    view.setCurrentCell(-1, -1);
-    int total = 2 * view.frameWidth() + view.verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < view.columnCount(); ++c) total += view.columnWidth(c);
-    view.setMinimumWidth(total);
-}
-
 } // namespace
 
 Form10::Form10(AppContext& ctx) : FormBase(ctx) {
@@ -54,11 +41,6 @@ Form10::Form10(AppContext& ctx) : FormBase(ctx) {
     GrelhaTotalView = new GridView(this);
     GrelhaTotalView->setObjectName("GrelhaTotal");
     GrelhaTotalView->setAccessibleName(QStringLiteral("Tabela de simulação"));
-    // The widths are narrow: a compact font of Arial's metrics keeps every title whole.
-    QFont compact(QStringLiteral("Arial"), 8);
-    GrelhaTotalView->setFont(compact);
-    GrelhaTotalView->horizontalHeader()->setFont(compact);
-    GrelhaTotalView->verticalHeader()->setDefaultSectionSize(QFontMetrics(compact).height() + 6);
     GrelhaTotalView->setMinimumHeight(200);
 
     MSChart1 = new ChartView(this);
@@ -96,7 +78,6 @@ void Form10::Tabela() {
     lblV->setText(volumeBasisLabel(ctx_.state.gIcasca, ctx_.forms.get<Form1>()->txtAltcorte->text()));
     GrelhaTotal = summaryGrid(ctx_.state);
     GrelhaTotalView->showGrid(GrelhaTotal);
-    fitColumnsToTheirTexts(*GrelhaTotalView);
 }
 
 void Form10::Grafico() { MSChart1->showChart(volumeByAgeChart(GrelhaTotal)); }
