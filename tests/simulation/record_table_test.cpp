@@ -45,6 +45,8 @@ struct LimitCase {
     const char* text;
 };
 
+void PrintTo(const LimitCase& k, std::ostream* os) { *os << (k.code == RecordCode::StandTable ? "AD" : "D"); }
+
 class RecordLimit : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(RecordLimit, The35thAttemptWarnsOnceAndStoresNothing) {

@@ -27,6 +27,8 @@ struct ClassCase {
     std::vector<QString> trees;
 };
 
+void PrintTo(const ClassCase& k, std::ostream* os) { *os << k.what; }
+
 class StandTableClasses : public ::testing::TestWithParam<ClassCase> {};
 
 TEST_P(StandTableClasses, ShowsTheClassesHoldingMoreThanHalfATree) {
