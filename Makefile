@@ -37,7 +37,8 @@ run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target Talvek
 	@$(BUILD)/app/Talvek
 
-console: build
+console: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target TalvekConsole
 	@$(BUILD)/console/TalvekConsole
 
 clean:
