@@ -33,6 +33,7 @@ struct ChartData {
 
     bool legendVisible = false;
     bool legendAtTop = true;
+    /// Kept with the settings; Qt Charts lays out legend entries itself and has no text alignment.
     LegendTextAlignment legendTextAlignment = LegendTextAlignment::Centre;
     int legendPointSize = 8;
 
