@@ -129,7 +129,9 @@ void Form2::connectHandlers() {
 void Form2::formLoad() {
     if (ctx_.state.gIcasca.isSet()) return;
     ctx_.boxes.exclamation(kMissingTitle, kMissingOptions);
-    ctx_.forms.showWithOwner<Form1>();
+    // Only made visible: a dialog the user already opened keeps its owner, a fresh one has none.
+    if (Form1* options = ctx_.forms.find<Form1>()) options->show();
+    else ctx_.forms.showWithoutOwner<Form1>();
 }
 
 void Form2::optADominante_Click() {

@@ -135,11 +135,24 @@ TEST_F(StandData, AnEntryItCannotReadOrUseIsRefusedAndNoEntryWindowOpens) {
 }
 
 TEST_F(StandData, OpeningWithoutConfirmedOptionsAsksForThemAndShowsTheOptions) {
-    start()->Sim_Click();
-    expectLastBox(ShownBox::Exclamation, kMissing, kMissingOptions);
-    ASSERT_TRUE(s.forms.isLoaded<Form1>());
-    EXPECT_TRUE(s.forms.find<Form1>()->isVisible());
-    EXPECT_TRUE(s.forms.find<Form2>()->isVisible()) << "the dialog opens in either case";
+    // The options are made visible, not shown with an owner: a fresh dialog has none, one the
+    // user had already opened from the start window keeps its owner.
+    struct Case { bool openedBefore; bool ownedByStart; };
+    for (const Case& c : {Case{false, false}, Case{true, true}}) {
+        TestSession run;
+        Entrada* w = run.forms.get<Entrada>();
+        if (c.openedBefore) w->OModelo_Click();
+        w->Sim_Click();
+        ASSERT_EQ(run.boxes.shown.size(), 1u);
+        EXPECT_EQ(run.boxes.shown[0].kind, ShownBox::Exclamation);
+        EXPECT_EQ(run.boxes.shown[0].title, kMissing);
+        EXPECT_EQ(run.boxes.shown[0].text, kMissingOptions);
+        Form1* options = run.forms.find<Form1>();
+        ASSERT_NE(options, nullptr);
+        EXPECT_TRUE(options->isVisible());
+        EXPECT_EQ(options->parentWidget() == w, c.ownedByStart) << "opened before: " << c.openedBefore;
+        EXPECT_TRUE(run.forms.find<Form2>()->isVisible()) << "the dialog opens in either case";
+    }
 }
 
 TEST_F(StandData, OkNeedsAStockingAndConfirmedOptions) {
