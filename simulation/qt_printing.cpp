@@ -53,34 +53,39 @@ QRectF fitted(const QSizeF& picture, const QRectF& page) {
 
 } // namespace
 
-QtPrinterService::QtPrinterService() : printer_(QPrinter::HighResolution) {}
+QtPrinterService::QtPrinterService() = default;
+
+QPrinter& QtPrinterService::printer() const {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
 
 void QtPrinterService::printToPdfFile(const QString& path) {
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setOutputFileName(path);
+    printer().setOutputFormat(QPrinter::PdfFormat);
+    printer().setOutputFileName(path);
     withoutDialog_ = true;
 }
 
 bool QtPrinterService::choosePrinter(QWidget* parent) {
     if (withoutDialog_) return true;
-    QPrintDialog dialog(&printer_, parent);
+    QPrintDialog dialog(&printer(), parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPrinterService::printReportLines(const QStringList& lines) {
-    printer_.setPageOrientation(QPageLayout::Landscape);
+    printer().setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
-    if (!painter.begin(&printer_)) return false;
-    painter.setFont(reportFont(&printer_, printer_.pageLayout().paintRectPixels(printer_.resolution()).width()));
-    const bool ok = printLines(printer_, painter, lines);
+    if (!painter.begin(&printer())) return false;
+    painter.setFont(reportFont(&printer(), printer().pageLayout().paintRectPixels(printer().resolution()).width()));
+    const bool ok = printLines(printer(), painter, lines);
     return painter.end() && ok;
 }
 
 bool QtPrinterService::printWindowImage(QWidget* window) {
     const QPixmap image = window->grab();
     QPainter painter;
-    if (!painter.begin(&printer_)) return false;
-    const QRectF page(QPointF(0, 0), printer_.pageLayout().paintRectPixels(printer_.resolution()).size());
+    if (!painter.begin(&printer())) return false;
+    const QRectF page(QPointF(0, 0), printer().pageLayout().paintRectPixels(printer().resolution()).size());
     painter.drawPixmap(fitted(image.size(), page), image, image.rect());
     return painter.end();
 }
@@ -88,19 +93,19 @@ bool QtPrinterService::printWindowImage(QWidget* window) {
 bool QtPrinterService::printHeadedPicture(const QStringList& heading, int pointSize, const QImage& picture,
                                           const QRectF& twips) {
     QPainter painter;
-    if (!painter.begin(&printer_)) return false;
+    if (!painter.begin(&printer())) return false;
     QFont f = painter.font();
     f.setPointSize(pointSize);
     painter.setFont(f);
-    if (!printLines(printer_, painter, heading)) return false;
-    const double scale = printer_.resolution() / kTwipsPerInch;  // device pixels per twip
+    if (!printLines(printer(), painter, heading)) return false;
+    const double scale = printer().resolution() / kTwipsPerInch;  // device pixels per twip
     const QRectF target(twips.x() * scale, twips.y() * scale, twips.width() * scale, twips.height() * scale);
     painter.drawImage(target, picture);
     return painter.end();
 }
 
 double QtPrinterService::pageWidthTwips() const {
-    return printer_.pageLayout().paintRectPoints().width() * kTwipsPerPoint;
+    return printer().pageLayout().paintRectPoints().width() * kTwipsPerPoint;
 }
 
 QString QtFileDialogs::saveFileName(QWidget* parent, const QString& title, const QString& filter,

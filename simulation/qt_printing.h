@@ -1,6 +1,8 @@
 // The real printer and file dialogs.
 #pragma once
 
+#include <memory>
+
 #include "simulation/printing.h"
 
 #include <QPrinter>
@@ -23,7 +25,10 @@ public:
     double pageWidthTwips() const override;
 
 private:
-    QPrinter printer_;
+    /// Made on first use: setting a printer up costs start-up time that only printing needs.
+    QPrinter& printer() const;
+
+    mutable std::unique_ptr<QPrinter> printer_;
     bool withoutDialog_ = false;
 };
 

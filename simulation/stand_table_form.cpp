@@ -113,6 +113,11 @@ void StandTableForm::addButtons(const QString& projectCaption, QPushButton* othe
     row->addWidget(cmdImprimir);
     row->addWidget(chart);
     layout_->addLayout(row);
+    // Tab follows the row from left to right, whatever order the buttons were made in.
+    setTabOrder(cmdProjectar, other);
+    setTabOrder(other, cmdTerminar);
+    setTabOrder(cmdTerminar, cmdImprimir);
+    setTabOrder(cmdImprimir, chart);
 }
 
 void StandTableForm::cmdImprimir_Click() { PrintReport(ctx_, this); }

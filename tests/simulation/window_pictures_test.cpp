@@ -50,3 +50,12 @@ TEST(SimulationWindowPictures, EveryWindowRendersWithContent) {
     render(thinning, "Form6");
     render(t.forms.get<form7>(), "form7");
 }
+
+TEST(SimulationWindowKeyboard, TabWalksTheStandTableButtonsFromLeftToRight) {
+    talvek::testing::TestSession t;
+    talvek::testing::simulatedStand(t.state);
+    Form5* f = t.forms.get<Form5>();
+    const std::vector<QWidget*> row{f->cmdProjectar, f->cmdDesbastar, f->cmdTerminar, f->cmdImprimir, f->cmdVGraficos};
+    for (size_t i = 0; i + 1 < row.size(); ++i)
+        EXPECT_EQ(row[i]->nextInFocusChain(), row[i + 1]) << row[i]->objectName().toStdString();
+}
