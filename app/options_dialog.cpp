@@ -89,9 +89,15 @@ void Form1::cmdOK_Click() {
     hide();
 }
 
+namespace {
+constexpr double kLatestYear = 9999;
+constexpr double kLargestLimit = 1000;  ///< cm or m
+} // namespace
+
 bool Form1::storeYear() {
     const QString year = txtAno->text();
-    if (!readsAsNumber(year) || toNumber(year) <= 0) {
+    // A calendar year has at most four digits; larger ones overflow the summary's whole numbers.
+    if (!readsAsNumber(year) || toNumber(year) <= 0 || toNumber(year) > kLatestYear) {
         ctx_.boxes.exclamation(kInvalidTitle, QStringLiteral("Data Inválida"));
         return false;
     }
@@ -104,7 +110,8 @@ bool Form1::storeLimits() {
     const std::pair<QLineEdit*, SharedValue*> limits[] = {
         {txtDmin, &s.gDmin}, {txtCmin, &s.gCmin}, {txtAltcorte, &s.gAltcorte}, {txtDdesp, &s.gDdesp}};
     for (const auto& [box, value] : limits) {
-        if (!readsAsNumber(box->text())) {
+        // No tree is 1000 cm thick or 1000 m tall; beyond that the taper's powers overflow.
+        if (!readsAsNumber(box->text()) || toNumber(box->text()) > kLargestLimit) {
             ctx_.boxes.exclamation(kInvalidTitle, kInvalidTitle);
             return false;
         }

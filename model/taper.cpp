@@ -31,6 +31,9 @@ double HTM(double d, double h, double b0, double b1, double b2, double top) {
     // Smaller root of b2 H^2 + b1 h H + h^2 (b0 - top^2/d^2) = 0.
     double hb1 = h * b1;
     double delta = hb1 * hb1 - 4.0 * b2 * (h * h * b0 - h * h * quotient(top * top, d * d));
+    // For a tiny top diameter the two terms cancel, and rounding can leave a negative of the
+    // order of their last digit where the exact value is 0 or just above.
+    if (delta < 0 && -delta <= 1e-12 * hb1 * hb1) delta = 0;
     return quotient(-b1 * h - root(delta), 2.0 * b2);
 }
 

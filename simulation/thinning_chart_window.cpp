@@ -27,7 +27,7 @@ void Form9::formLoad() {
 }
 
 void Form9::cmdVoltar_Click() {
-    ctx_.forms.showWithoutOwner<form7>();
+    if (ctx_.forms.isLoaded<form7>()) ctx_.forms.showWithoutOwner<form7>();  // see formUnload
     close();
 }
 

@@ -26,7 +26,7 @@ void Form8::formLoad() {
 }
 
 void Form8::cmdVoltar_Click() {
-    ctx_.forms.showWithOwner<Form5>();
+    if (ctx_.forms.isLoaded<Form5>()) ctx_.forms.showWithOwner<Form5>();  // see formUnload
     close();
 }
 

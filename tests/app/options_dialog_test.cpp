@@ -47,7 +47,8 @@ TEST_F(OptionsDialog, DesignValuesAreStoredAndUnlockTheSimulation) {
 }
 
 TEST_F(OptionsDialog, AYearThatIsNoPositiveNumberIsRefusedButTheBarkChoiceStays) {
-    for (const char* year : {"", "abc", "0", "-1", "20x"}) {
+    // A year of more than four digits is refused too: the summary holds years as whole numbers.
+    for (const char* year : {"", "abc", "0", "-1", "20x", "10000", "1e300"}) {
         TestSession run;
         run.forms.get<Entrada>()->OModelo_Click();
         Form1* f = run.forms.find<Form1>();
@@ -95,6 +96,31 @@ TEST_F(OptionsDialog, ALimitThatDoesNotConvertStopsAtItAndKeepsTheEarlierOnes) {
     EXPECT_EQ(s.state.gAltcorte.toNumber(), 0.15);
     EXPECT_TRUE(s.state.gDdesp.isEmpty());
     EXPECT_EQ(s.boxes.shown.size(), 2u);
+}
+
+// Limits no tree can reach would overflow the taper's powers when the table is built.
+TEST_F(OptionsDialog, ALimitBeyondAnyTreeIsRefusedLikeOneThatDoesNotConvert) {
+    struct Case { QLineEdit* Form1::*box; const char* text; SharedValue SharedState::*stored; };
+    for (const Case& c : {Case{&Form1::txtDmin, "1e300", &SharedState::gDmin},
+                          Case{&Form1::txtAltcorte, "1000.5", &SharedState::gAltcorte},
+                          Case{&Form1::txtDdesp, "5000", &SharedState::gDdesp}}) {
+        TestSession run;
+        run.forms.get<Entrada>()->OModelo_Click();
+        Form1* f = run.forms.find<Form1>();
+        (f->*c.box)->setText(c.text);
+        f->cmdOK_Click();
+        ASSERT_EQ(run.boxes.shown.size(), 1u) << c.text;
+        EXPECT_EQ(run.boxes.shown[0].kind, ShownBox::Exclamation);
+        EXPECT_EQ(run.boxes.shown[0].text, kInvalid);
+        EXPECT_TRUE((run.state.*c.stored).isEmpty()) << c.text;
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(run.forms.find<Entrada>()->Sim->isEnabled());
+    }
+    Form1* f = open();
+    f->txtDmin->setText("1000");  // the bound itself is taken
+    f->cmdOK_Click();
+    EXPECT_EQ(s.state.gDmin.toNumber(), 1000);
+    EXPECT_TRUE(s.boxes.shown.empty());
 }
 
 TEST_F(OptionsDialog, ALimitOfZeroOrLessIsPassedOverInSilence) {

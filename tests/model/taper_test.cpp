@@ -52,6 +52,16 @@ TEST(Taper, TopOfZeroIsTheTipWithoutTheRoot) {
     EXPECT_THROW(HTM(20, 15, 1, 0, 1, 0), ComputationFailure);
 }
 
+TEST(Taper, ATinyTopDiameterReachesTheTipDespiteRounding) {
+    // With a top of 1e-300 cm the two terms under the root cancel; rounding must not fail them.
+    for (int bark : {0, 1})
+        for (double d = 5; d <= 150; d += 5)
+            for (double h = 1; h <= 30; h += 0.5) {
+                const double b = CALCA(d, h, bark);
+                EXPECT_NEAR(HTM(d, h, b, -2 * b, b, 1e-300), h, 1e-6 * h) << d << " " << h << " " << bark;
+            }
+}
+
 TEST(Taper, SmallWoodBelowTheStumpGivesNoSmallWood) {
     const VolumeLimits high{0.15, 40, 30};  // both tops thicker than a 20 cm tree
     EXPECT_EQ(VR(20, 15, 0, 1, high), 0.0);

@@ -262,7 +262,9 @@ TEST(Monkey, RandomSessionsThroughTheRealWindows) {
     qInstallMessageHandler(quietPlatform);
     std::map<QString, int> stops, titles;
     int actions = 0;
-    Monkey monkey(20261221);
+    // A fixed seed, so that a failure repeats; TALVEK_MONKEY_SEED explores other sessions.
+    const QByteArray seed = qgetenv("TALVEK_MONKEY_SEED");
+    Monkey monkey(seed.isEmpty() ? 20261221u : seed.toUInt());
     for (int session = 0; session < kSessions; ++session) {
         SCOPED_TRACE("session " + std::to_string(session));
         monkey.runSession(stops, titles, actions);

@@ -279,3 +279,24 @@ TEST_F(ResultsWindows, ThinningChartDoesNotBringBackAnAfterThinningWindowThatWas
 
 } // namespace
 } // namespace talvek
+
+namespace talvek {
+namespace {
+
+// Going back from the chart after the after-thinning window was left ("Voltar a definir
+// desbaste") must not load it afresh from the thinning that was just discarded.
+TEST_F(ResultsWindows, ThinningChartsBackButtonDoesNotReloadADiscardedThinning) {
+    t.forms.get<Form5>();
+    form7* opener = t.forms.showWithOwner<form7>();
+    Form9* chart = t.forms.showWithOwner<Form9>();
+    opener->cmdReDesbastar_Click();  // closes form7 and clears the pending thinning
+    chart->cmdVoltar_Click();
+    settle();
+    EXPECT_FALSE(t.forms.isLoaded<form7>());
+    EXPECT_FALSE(t.forms.isLoaded<Form9>());
+    EXPECT_TRUE(t.boxes.shown.empty());
+    EXPECT_EQ(t.end.count, 0);
+}
+
+} // namespace
+} // namespace talvek
