@@ -6,49 +6,25 @@
 #include "simulation/thinning_dialog.h"
 #include "tests/support/results_fixtures.h"
 #include "tests/support/test_session.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QImage>
-#include <QPixmap>
+#include "tests/support/window_pictures.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <vector>
 
 using namespace talvek;
-
-namespace {
-
-size_t colours(const QImage& image) {
-    std::set<QRgb> seen;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3) seen.insert(image.pixel(x, y));
-    return seen.size();
-}
-
-void render(QWidget* w, const char* name) {
-    w->show();
-    QCoreApplication::processEvents();
-    const QImage image = w->grab().toImage();
-    const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath("window_pictures");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(image.save(QDir(folder).filePath(QString::fromLatin1(name) + ".png"))) << name;
-    EXPECT_GT(colours(image), 20u) << name << ": looks blank";
-}
-
-} // namespace
+using talvek::testing::renderWindow;
 
 TEST(SimulationWindowPictures, EveryWindowRendersWithContent) {
     talvek::testing::TestSession t;
     talvek::testing::simulatedStand(t.state);
     t.forms.get<Form1>();
-    render(t.forms.get<Form5>(), "Form5");
+    renderWindow(t.forms.get<Form5>(), "Form5");
     Form6* thinning = t.forms.get<Form6>();
     thinning->optDmecanico->setChecked(true);
     thinning->txtDmecanico->setText("30");
-    render(thinning, "Form6");
-    render(t.forms.get<form7>(), "form7");
+    renderWindow(thinning, "Form6");
+    renderWindow(t.forms.get<form7>(), "form7");
 }
 
 TEST(SimulationWindowKeyboard, TabWalksTheStandTableButtonsFromLeftToRight) {
