@@ -1,5 +1,6 @@
 // The stand-table, thinning and after-thinning windows rendered as the user sees them, into the
 // build folder, where a person can look at them.
+#include "app/end_window.h"
 #include "app/options_dialog.h"
 #include "simulation/after_thinning_window.h"
 #include "simulation/stand_table_window.h"
@@ -25,6 +26,7 @@ TEST(SimulationWindowPictures, EveryWindowRendersWithContent) {
     thinning->txtDmecanico->setText("30");
     renderWindow(thinning, "Form6");
     renderWindow(t.forms.get<form7>(), "form7");
+    renderWindow(t.forms.get<Terminar>(), "Terminar");
 }
 
 TEST(SimulationWindowKeyboard, TabWalksTheStandTableButtonsFromLeftToRight) {
