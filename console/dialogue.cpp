@@ -76,6 +76,8 @@ void complete_site(Console& console, Stand& s) {
 /// Live trees, basal area or planted trees, asked again while none is above 0.
 void ask_stocking(Console& console, Stand& s) {
   for (;;) {
+    // Each round starts afresh: a figure of a refused round would win over this one's.
+    s.TS = s.BA = s.TP = kMissing;
     console.screen_line("INTRODUZA ARVORES VIVAS OU AREA BASAL OU ARVORES PLANTADAS POR HECTARE");
     s.TS = console.ask_real(" " + X(5) + "ARVORES VIVAS ? ", Cursor::on_line);
     if (s.TS > 0.0f) return;

@@ -127,6 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "SEM ARVORES NEM AREA BASAL NAO HA POVOAMENTO: INTRODUZA UM VALOR SUPERIOR A ZERO\n"},
         Refusal{"too_few_trees_to_form_a_stand", kNever, 6, {"1"},
                 "O MODELO NAO CONSEGUE FORMAR ESTE POVOAMENTO: INTRODUZA OUTRO VALOR\n"},
+        // The basal area of the refused round must not outlive it.
+        Refusal{"refused_basal_area_then_trees", kNever, 6, {"0", "1e-10"},
+                "O MODELO NAO CONSEGUE FORMAR ESTE POVOAMENTO: INTRODUZA OUTRO VALOR\n"},
         Refusal{"projection_age_not_above_0", kNever, 9, {"0"},
                 "A IDADE DE PROJECCAO DEVE SER SUPERIOR A ZERO\n"},
         Refusal{"projection_far_back", kNever, 9, {"15"},
