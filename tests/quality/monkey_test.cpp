@@ -76,7 +76,11 @@ public:
         trace_.clear();
         s.forms.showWithoutOwner<Entrada>();
         int i = 0;
-        if (percent() < 60) i = enterStand(s);
+        if (percent() < 60) {
+            i = enterStand(s);
+            actions += i;
+            if (s.end.count > 0) ++stops[s.boxes.shown.back().text];  // the stand itself was out of range
+        }
         for (; i < kActions && s.end.count == 0; ++i) {
             refillAnswers(s);
             const size_t shownBefore = s.boxes.shown.size();
