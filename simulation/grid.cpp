@@ -24,6 +24,17 @@ void Grid::setRows(int n) {
     if (row_ >= n) row_ = n - 1;
 }
 
+void Grid::setHeader(std::span<const GridColumn> columns, bool centred) {
+    setCols(static_cast<int>(columns.size()));
+    setRow(0);
+    for (int c = 0; c < cols_; ++c) {
+        setCol(c);
+        setColWidth(c, columns[c].twips);
+        setText(QString::fromUtf8(columns[c].title));
+        if (centred) setCentred();
+    }
+}
+
 void Grid::appendRow() {
     setRows(rows() + 1);
     row_ = rows() - 1;

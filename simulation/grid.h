@@ -5,9 +5,16 @@
 #include <QString>
 #include <QTableWidget>
 
+#include <span>
 #include <vector>
 
 namespace talvek {
+
+/// A column of a grid's design: its title and width.
+struct GridColumn {
+    const char* title;
+    int twips;
+};
 
 class Grid {
 public:
@@ -39,6 +46,9 @@ public:
 
     void setColWidth(int c, int twips);
     int colWidth(int c) const;  ///< twips
+
+    /// As many columns as given, each with its width and its title in row 0.
+    void setHeader(std::span<const GridColumn> columns, bool centred);
 
     /// Adds a row at the end and makes it current.
     void appendRow();

@@ -13,12 +13,7 @@ namespace talvek {
 
 namespace {
 
-struct Column {
-    const char* title;
-    int twips;
-};
-
-constexpr std::array<Column, 8> kColumns{{{"ClasseDAP", 880},
+constexpr std::array<GridColumn, 8> kColumns{{{"ClasseDAP", 880},
                                           {"NArv/ha", 700},
                                           {"ABasal(m2/ha)", 1140},
                                           {"Altura(m)", 710},
@@ -48,16 +43,6 @@ void writeRow(Grid& grid, const QStringList& texts, bool bold) {
         if (bold) grid.setBold();
         grid.setCentred();
         grid.setText(texts[c]);
-    }
-}
-
-void writeHeader(Grid& grid) {
-    grid.setCols(static_cast<int>(kColumns.size()));
-    grid.setRow(0);
-    for (int c = 0; c < grid.cols(); ++c) {
-        grid.setCol(c);
-        grid.setColWidth(c, kColumns[c].twips);
-        grid.setText(QString::fromUtf8(kColumns[c].title));
     }
 }
 
@@ -120,19 +105,22 @@ void fillPanel(StandTable& t, const StandInputs& s, const TableSources& src) {
     t.txtA = formatFixed(s.a, 2);
     t.txtB = formatFixed(s.b, 2);
     t.txtC = formatFixed(s.c, 2);
-    const char* bark = s.icasca == 0 ? "sem casca" : "com casca";
-    t.lblTGrelha = QStringLiteral("Volumes ") + QLatin1String(bark) + QStringLiteral(", corte a ") + src.stumpText +
-                   QStringLiteral(" m:");
+    t.lblTGrelha = volumeBasisLabel(s.icasca != 0, src.stumpText);
 }
 
 } // namespace
+
+QString volumeBasisLabel(bool withBark, const QString& stumpText) {
+    return QStringLiteral("Volumes ") + (withBark ? QStringLiteral("com casca") : QStringLiteral("sem casca")) +
+           QStringLiteral(", corte a ") + stumpText + QStringLiteral(" m:");
+}
 
 double firstClassCentre(double a) { return 5 * std::floor(a / 5 + 1); }
 
 StandTable buildStandTable(const StandInputs& stand, const TableSources& sources) {
     StandTable t;
     fillPanel(t, stand, sources);
-    writeHeader(t.grid);
+    t.grid.setHeader(kColumns, false);
     t.grid.setRows(1);
     Sums sums;
     addClasses(t.grid, sums, stand, sources.limits);

@@ -42,6 +42,9 @@ inline constexpr double kMaxCentre = 150;    ///< cm, the last class centre trie
 /// Centre (cm) of the first class: the smallest multiple of 5 strictly above a.
 double firstClassCentre(double a);
 
+/// "Volumes com casca, corte a <stump> m:" (or "sem casca"): the caption above a table.
+QString volumeBasisLabel(bool withBark, const QString& stumpText);
+
 /// The whole table. Model stops raised while it is built propagate.
 StandTable buildStandTable(const StandInputs& stand, const TableSources& sources);
 

@@ -1,6 +1,7 @@
 #include "simulation/summary_table.h"
 
 #include "app/regional.h"
+#include "simulation/stand_table.h"
 
 #include <array>
 
@@ -8,12 +9,7 @@ namespace talvek {
 
 namespace {
 
-struct Column {
-    const char* title;
-    int twips;
-};
-
-constexpr std::array<Column, 10> kColumns{{{"Ano", 450},
+constexpr std::array<GridColumn, 10> kColumns{{{"Ano", 450},
                                            {"Idade", 510},
                                            {"Cod", 410},
                                            {"NArv/ha", 700},
@@ -38,17 +34,12 @@ int wholeAt(const Grid& g, int row, int col) { return toWhole(toNumber(g.text(ro
 } // namespace
 
 QString volumeBasisLabel(const SharedValue& gIcasca, const QString& stumpHeightText) {
-    const QString bark = gIcasca.equals(0) ? QStringLiteral("sem casca") : QStringLiteral("com casca");
-    return QStringLiteral("Volumes ") + bark + QStringLiteral(", corte a ") + stumpHeightText + QStringLiteral(" m:");
+    return volumeBasisLabel(!gIcasca.equals(0), stumpHeightText);
 }
 
 Grid summaryGrid(const SharedState& state) {
     Grid g;
-    g.setCols(static_cast<int>(kColumns.size()));
-    for (int c = 0; c < g.cols(); ++c) {
-        g.setColWidth(c, kColumns[c].twips);
-        writeCentred(g, 0, c, QString::fromUtf8(kColumns[c].title));
-    }
+    g.setHeader(kColumns, true);
     g.setRows(1);
     for (int i = 0; i <= kTotalLimit && i < kTotalRows; ++i) {
         const auto& record = state.gTotais[i];
