@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QColor>
 #include <QLegend>
 #include <QValueAxis>
@@ -53,6 +54,15 @@ QBarSeries* barsOf(const ChartData& d) {
     return bars;
 }
 
+// The axis keeps its grid and ticks; the chart draws the labels and the title, so that no
+// label is cut short when the categories are many or wide.
+CategoryLabels* drawnLabels(QChart* chart, QBarCategoryAxis* axis, const ChartData& d) {
+    const CategoryLabels::Look look{axis->labelsFont(), axis->titleFont(), axis->labelsBrush(), axis->titleBrush()};
+    axis->setLabelsVisible(false);
+    axis->setTitleVisible(false);
+    return new CategoryLabels(chart, d.categories, d.categoryAxisTitle, look);
+}
+
 void placeLegend(QChart* chart, const ChartData& d) {
     QLegend* legend = chart->legend();
     legend->setVisible(d.legendVisible);
@@ -73,14 +83,16 @@ void ChartData::appendRow(const QString& label, const std::vector<std::optional<
 ChartView::ChartView(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::NoFrame);  // the chart's picture is printed: no widget frame around it
 }
 
 void ChartView::showChart(const ChartData& data) {
     data_ = data;
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setMargins(QMargins(4, 4, 8, 4));
+    chart->setMargins(QMargins(10, 8, 14, 8));
     chart->setBackgroundRoundness(0);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);  // the chart's white fills the whole view
 
     QBarSeries* bars = barsOf(data);
     chart->addSeries(bars);
@@ -92,6 +104,7 @@ void ChartView::showChart(const ChartData& data) {
     classes->setLabelsFont(sized(classes->labelsFont(), data.categoryAxisLabelPointSize));
     chart->addAxis(classes, Qt::AlignBottom);
     bars->attachAxis(classes);
+    labels_ = drawnLabels(chart, classes, data);
 
     auto* values = new QValueAxis;
     values->setRange(0, std::max(1.0, largestValue(data)));
@@ -107,8 +120,23 @@ void ChartView::showChart(const ChartData& data) {
     QChart* old = this->chart();
     setChart(chart);
     delete old;
+    settleLayout();
 }
 
-QImage ChartView::picture() { return grab().toImage(); }
+void ChartView::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    settleLayout();
+}
+
+// Placing the labels can widen the chart's bottom margin once, which asks for one more layout.
+void ChartView::settleLayout() {
+    if (QGraphicsLayout* l = chart() ? chart()->layout() : nullptr)
+        for (int i = 0; i < 3 && !l->isActivated(); ++i) l->activate();
+}
+
+QImage ChartView::picture() {
+    settleLayout();
+    return grab().toImage();
+}
 
 } // namespace talvek

@@ -2,7 +2,10 @@
 // widget that draws it with Qt Charts as bars.
 #pragma once
 
+#include "simulation/category_labels.h"
+
 #include <QChartView>
+#include <QPointer>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -50,9 +53,18 @@ public:
     const ChartData& data() const { return data_; }
     /// The chart's picture as it is on screen.
     QImage picture();
+    const CategoryLabels* categoryLabels() const { return labels_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// Lays the chart out now rather than on the next turn of the event loop, so a picture
+    /// taken at once shows the labels in their place.
+    void settleLayout();
+
     ChartData data_;
+    QPointer<CategoryLabels> labels_;  ///< owned by the chart
 };
 
 } // namespace talvek
