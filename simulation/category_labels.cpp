@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kTickRoom = 6;     ///< px between the plot area and the labels
 constexpr double kTitleGap = 4;     ///< px between the labels and the title
-constexpr double kSideGap = 4;      ///< px kept free between two level labels
+constexpr double kSideGap = 6;      ///< px kept free between two level labels
 constexpr int kBottomMargin = 8;    ///< px under the title
 constexpr int kSmallestPointSize = 6;
 

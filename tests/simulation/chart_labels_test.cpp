@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 namespace talvek {
 namespace {
@@ -104,18 +105,26 @@ TEST_F(ChartLabels, FewPointsKeepLevelLabels) {
     EXPECT_FALSE(f->MSChart1->categoryLabels()->turned());
 }
 
-// Classes of 5 to 120 cm: 24 classes, the widest of three digits.
-TEST_F(ChartLabels, ClassChartsLabelEveryClassUpToThreeDigits) {
-    t.forms.get<Form5>()->Grelha = testing::standTableFromTo(5, 120);
-    t.forms.get<form7>()->Grelha = testing::standTableFromTo(15, 120);
-    Form8* trees = t.forms.showWithoutOwner<Form8>();
-    renderWindow(trees, "tree_charts_5_to_120");
-    expectReadableCategories(trees->MSChart1, "trees");
-    expectReadableCategories(trees->MSChart2, "volumes");
-    trees->close();
-    Form9* thinning = t.forms.showWithOwner<Form9>();
-    renderWindow(thinning, "thinning_chart_5_to_120");
-    expectReadableCategories(thinning->MSChart1, "before and after");
+// From 16 classes on, and with classes of three digits, the axis's own labels were cut. The
+// last case needs a smaller font as well.
+TEST_F(ChartLabels, ClassChartsLabelEveryClassOfManyOrWideClasses) {
+    const struct { int first, last; const char* name; } cases[] = {
+        {10, 85, "10_to_85"}, {5, 120, "5_to_120"}, {5, 150, "5_to_150"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t.forms.get<Form5>()->Grelha = testing::standTableFromTo(c.first, c.last);
+        t.forms.get<form7>()->Grelha = testing::standTableFromTo(c.first + 10, c.last);
+        Form8* trees = t.forms.showWithoutOwner<Form8>();
+        renderWindow(trees, (std::string("tree_charts_") + c.name).c_str());
+        expectReadableCategories(trees->MSChart1, "trees");
+        expectReadableCategories(trees->MSChart2, "volumes");
+        trees->close();
+        Form9* thinning = t.forms.showWithOwner<Form9>();
+        renderWindow(thinning, (std::string("thinning_chart_") + c.name).c_str());
+        expectReadableCategories(thinning->MSChart1, "before and after");
+        thinning->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(ChartLabels, ClassChartsOfATypicalTableKeepLevelLabels) {
