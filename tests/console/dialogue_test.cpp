@@ -11,6 +11,8 @@
 namespace talvek_console {
 namespace {
 
+const char* const kNever = "never_thinned_projected_twice";
+
 struct RunResult {
   int status = -1;
   std::string file_name;
@@ -87,6 +89,67 @@ TEST(FileName, ThatCannotBeOpenedEndsTheRunBeforeTheTitle) {
   EXPECT_EQ(errors.str(), "NAO FOI POSSIVEL ABRIR O FICHEIRO DE SAIDA x.txt\n");
 }
 
+struct LineAnswer {
+  const char* name;
+  std::size_t at;      ///< index of the answer replaced in the input_error run
+  const char* answer;
+  const char* shown;   ///< what the message quotes
+  const char* kind;    ///< "" for a real, " INTEIRO" for a whole number
+};
+
+void PrintTo(const LineAnswer& a, std::ostream* os) { *os << a.name; }
+
+class NotOneNumber : public testing::TestWithParam<LineAnswer> {};
+
+// Index 9 asks a whole number (the thinning question), index 10 a real (the
+// projection age); nothing reaches the file between them.
+TEST_P(NotOneNumber, IsAnInputErrorKeepingTheFile) {
+  const LineAnswer& a = GetParam();
+  std::vector<std::string> lines = input_lines("input_error");
+  lines[a.at] = a.answer;
+  const RunResult r = run(joined(lines));
+  EXPECT_EQ(r.status, kInputError);
+  EXPECT_EQ(r.errors, std::string("ERRO DE LEITURA: A RESPOSTA \"") + a.shown + "\" NAO E UM NUMERO" + a.kind + "\n");
+  EXPECT_EQ(r.file, golden("input_error", ".out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NotOneNumber,
+    testing::Values(LineAnswer{"empty_real", 10, "", "", ""},
+                    LineAnswer{"blank_real", 10, "  \t ", "", ""},
+                    LineAnswer{"decimal_comma", 10, "12,5", "12,5", ""},
+                    LineAnswer{"two_numbers", 10, "20 30", "20 30", ""},
+                    LineAnswer{"fraction", 10, "1/2", "1/2", ""},
+                    LineAnswer{"number_and_word", 10, "12 anos", "12 anos", ""},
+                    LineAnswer{"slash", 10, "/", "/", ""},
+                    LineAnswer{"overflow", 10, "1e39", "1e39", ""},
+                    LineAnswer{"empty_whole", 9, "", "", " INTEIRO"},
+                    LineAnswer{"two_wholes", 9, "0 1", "0 1", " INTEIRO"},
+                    LineAnswer{"whole_and_comma", 9, "0,", "0,", " INTEIRO"}),
+    [](const testing::TestParamInfo<LineAnswer>& info) { return info.param.name; });
+
+TEST(OneAnswerPerLine, TakesSignsPointsAndSurroundingBlanks) {
+  std::vector<std::string> lines = input_lines(kNever);
+  lines[1] = "+1";     // bark: a whole number
+  lines[2] = " 20 ";   // age
+  lines[6] = "1000.";  // live trees
+  lines[7] = "\t0\t";  // end question
+  const RunResult r = run(joined(lines));
+  EXPECT_EQ(r.status, kFinished) << r.errors;
+  EXPECT_EQ(r.file, golden(kNever, ".out"));
+  EXPECT_EQ(r.screen, golden(kNever, ".screen"));
+}
+
+TEST(OneAnswerPerLine, ReadsAnUnderflowingRealAs0) {
+  // The site class typed there is 0, which asks for the dominant height:
+  // 1e-46 reads as 0 and runs the same.
+  std::vector<std::string> lines = input_lines(kNever);
+  lines[3] = "1e-46";
+  const RunResult r = run(joined(lines));
+  EXPECT_EQ(r.status, kFinished) << r.errors;
+  EXPECT_EQ(r.file, golden(kNever, ".out"));
+}
+
 struct Refusal {
   const char* name;
   const char* scenario;            ///< the run it is inserted into
@@ -111,7 +174,6 @@ TEST_P(RefusedAnswer, IsAskedAgainAndLeavesTheFileAlone) {
   EXPECT_EQ(result.file, golden(r.scenario, ".out"));
 }
 
-const char* const kNever = "never_thinned_projected_twice";
 const char* const kSelective = "selective_thinning";
 const char* const kType = "INTRODUZA DESBASTE MECANICO (1) OU DESBASTE SELECTIVO (2)\n";
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "golden.h"
 
@@ -51,6 +52,14 @@ TEST_F(Executable, EndsWithStatus2OnAnInputErrorKeepingTheFile) {
   EXPECT_EQ(run(golden("input_error", ".in")), 2);
   EXPECT_EQ(output("input_error.txt"), golden("input_error", ".out"));
   EXPECT_EQ(output("errors"), "ERRO DE LEITURA: A RESPOSTA \"abc\" NAO E UM NUMERO\n");
+}
+
+TEST_F(Executable, EndsWithStatus2OnALineThatIsNotOneNumber) {
+  std::vector<std::string> lines = input_lines("input_error");
+  lines[10] = "12,5";
+  EXPECT_EQ(run(joined(lines)), 2);
+  EXPECT_EQ(output("input_error.txt"), golden("input_error", ".out"));
+  EXPECT_EQ(output("errors"), "ERRO DE LEITURA: A RESPOSTA \"12,5\" NAO E UM NUMERO\n");
 }
 
 }  // namespace
