@@ -7,6 +7,7 @@
 #include "answers.h"
 #include "console_io.h"
 #include "equations.h"
+#include "file_name.h"
 #include "fortran_format.h"
 #include "projection.h"
 #include "stand.h"
@@ -42,8 +43,7 @@ bool formable(const Stand& s) {
 std::string read_file_name(Answers& answers, std::ostream& screen) {
   for (;;) {
     screen << "NOME DE FICHEIRO DE SAIDA: " << std::flush;
-    std::string name = answers.text_line().substr(0, 20);
-    name.erase(name.find_last_not_of(' ') + 1);
+    std::string name = output_file_name(answers.text_line());
     if (!name.empty()) return name;
   }
 }

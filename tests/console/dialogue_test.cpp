@@ -81,6 +81,22 @@ TEST(FileName, IsCutTo20CharactersWithTrailingBlanksDropped) {
   EXPECT_EQ(run("  lead   \n").file_name, "  lead");
 }
 
+TEST(FileName, IsCutAt20CharactersNeverInsideOne) {
+  struct Case { std::string typed, name; };
+  const Case cases[] = {
+      {"simula\xC3\xA7\xC3\xA3o_do_talh\xC3\xA3o.txt", "simula\xC3\xA7\xC3\xA3o_do_talh\xC3\xA3o."},
+      {"\xE2\x82\xAC" + std::string(19, 'a') + "bcd", "\xE2\x82\xAC" + std::string(19, 'a')},
+      {std::string(19, 'a') + "\xF0\x9F\x8C\xB2.txt", std::string(19, 'a') + "\xF0\x9F\x8C\xB2"},
+      {"\xC3\xA7\xC3\xA3o.txt", "\xC3\xA7\xC3\xA3o.txt"},
+      // Not UTF-8 (a lone 0xE7, an overlong form, a surrogate): the first 20 bytes.
+      {"simula\xE7\xE3o_do_talh\xE3o_1.txt", "simula\xE7\xE3o_do_talh\xE3o_"},
+      {std::string(19, 'a') + "\xC0\xAF" + "bc", std::string(19, 'a') + "\xC0"},
+      {std::string(18, 'a') + "\xED\xA0\x80" + "bc", std::string(18, 'a') + "\xED\xA0"},
+      {"\xC3\xA7" + std::string(18, 'a') + "\xC3", "\xC3\xA7" + std::string(18, 'a')},
+      {"\xC3\xA7" + std::string(17, 'a') + "   x", "\xC3\xA7" + std::string(17, 'a')}};
+  for (const Case& c : cases) EXPECT_EQ(run(c.typed + "\n").file_name, c.name) << c.typed;
+}
+
 TEST(FileName, ThatCannotBeOpenedEndsTheRunBeforeTheTitle) {
   std::istringstream in("x.txt\n1\n");
   std::ostringstream screen, errors;

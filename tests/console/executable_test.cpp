@@ -54,6 +54,13 @@ TEST_F(Executable, EndsWithStatus2OnAnInputErrorKeepingTheFile) {
   EXPECT_EQ(output("errors"), "ERRO DE LEITURA: A RESPOSTA \"abc\" NAO E UM NUMERO\n");
 }
 
+TEST_F(Executable, NamesTheFileByItsFirst20Utf8Characters) {
+  std::vector<std::string> lines = input_lines("never_thinned_projected_twice");
+  lines[0] = "simula\xC3\xA7\xC3\xA3o_do_talh\xC3\xA3o.txt";
+  EXPECT_EQ(run(joined(lines)), 0);
+  EXPECT_EQ(output("simula\xC3\xA7\xC3\xA3o_do_talh\xC3\xA3o."), golden("never_thinned_projected_twice", ".out"));
+}
+
 TEST_F(Executable, EndsWithStatus2OnALineThatIsNotOneNumber) {
   std::vector<std::string> lines = input_lines("input_error");
   lines[10] = "12,5";
