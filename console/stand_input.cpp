@@ -128,6 +128,7 @@ void STINP(Console& console, Stand& s, float& P) {
   s.BA = class_basal_area(list);
   s.DMIN = class_minimum_diameter(list);
   fit_weibull(s, P, 0.9f * s.DMIN, console.file());
+  console.check_file();
 }
 
 void WPINP(Console& console, Stand& s, float& /*P: this mode has none*/) {

@@ -34,6 +34,7 @@ void write_header(Console& console, const StandArgs& s) {
   const std::string age = I_of(s.T, 3);
   const std::string site_class = I_of(SF(s.T, s.HD), 3);
   const float mean_diameter = DQF(s.A, s.B, s.C, file);
+  console.check_file();
   console.screen_line("IDADE DO POVOAMENTO = " + age);
   console.screen_line("CLASSE DE QUALIDADE = " + site_class);
   console.file_line("IDADE = " + age + X(12) + "CLASSE DE QUALIDADE = " + site_class);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,82 @@ TEST(FileName, ThatCannotBeOpenedEndsTheRunBeforeTheTitle) {
   EXPECT_EQ(run_dialogue(in, screen, errors, [](const std::string&) { return nullptr; }), kFileError);
   EXPECT_EQ(screen.str(), "NOME DE FICHEIRO DE SAIDA: ");
   EXPECT_EQ(errors.str(), "NAO FOI POSSIVEL ABRIR O FICHEIRO DE SAIDA x.txt\n");
+}
+
+/// Takes the first `lines` lines, then refuses every character, as a full
+/// disk would.
+class FailingAfter : public std::streambuf {
+ public:
+  explicit FailingAfter(std::size_t lines) : left_(lines) {}
+  std::string taken;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (left_ == 0) return traits_type::eof();
+    taken += traits_type::to_char_type(c);
+    if (traits_type::to_char_type(c) == '\n') --left_;
+    return c;
+  }
+
+ private:
+  std::size_t left_;
+};
+
+std::string first_lines(const std::string& text, std::size_t lines) {
+  std::size_t end = 0;
+  for (std::size_t k = 0; k < lines; ++k) end = text.find('\n', end) + 1;
+  return text.substr(0, end);
+}
+
+// Whatever line the file refuses, the run ends there with the file error.
+TEST_P(WholeRun, EndsWithTheFileErrorAtAnyLineTheFileRefuses) {
+  const Scenario& s = GetParam();
+  const std::string out = golden(s.name, ".out");
+  const std::string screen_run = golden(s.name, ".screen");
+  const auto lines = static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n'));
+  for (std::size_t k = 0; k < lines; ++k) {
+    std::istringstream in(golden(s.name, ".in"));
+    std::ostringstream screen, errors;
+    FailingAfter buffer(k);
+    std::ostream file(&buffer);
+    const int status = run_dialogue(in, screen, errors, [&](const std::string&) { return &file; });
+    EXPECT_EQ(status, kFileError) << "after " << k << " lines";
+    EXPECT_EQ(errors.str(), std::string("NAO FOI POSSIVEL ESCREVER NO FICHEIRO DE SAIDA ") + s.file_name + "\n");
+    EXPECT_EQ(buffer.taken, first_lines(out, k));
+    EXPECT_LT(screen.str().size(), screen_run.size()) << "after " << k << " lines";
+    EXPECT_EQ(screen_run.compare(0, screen.str().size(), screen.str()), 0) << "after " << k << " lines";
+  }
+}
+
+TEST(FileClose, ThatFailsIsTheFileErrorEvenAfterAnInputError) {
+  for (const char* scenario : {"never_thinned_projected_twice", "input_error"}) {
+    std::istringstream in(golden(scenario, ".in"));
+    std::ostringstream screen, errors, file;
+    int closes = 0;
+    const int status = run_dialogue(
+        in, screen, errors, [&](const std::string&) { return &file; },
+        [&] { return ++closes, false; });
+    EXPECT_EQ(status, kFileError) << scenario;
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(file.str(), golden(scenario, ".out"));
+    const std::string name = std::string(scenario) == "input_error" ? "input_error.txt" : "never_thinned.txt";
+    const std::string input_message =
+        std::string(scenario) == "input_error" ? "ERRO DE LEITURA: A RESPOSTA \"abc\" NAO E UM NUMERO\n" : "";
+    EXPECT_EQ(errors.str(), input_message + "NAO FOI POSSIVEL ESCREVER NO FICHEIRO DE SAIDA " + name + "\n");
+  }
+}
+
+TEST(FileClose, ThatSucceedsEndsTheRunAsBefore) {
+  std::istringstream in(golden("input_error", ".in"));
+  std::ostringstream screen, errors, file;
+  int closes = 0;
+  EXPECT_EQ(run_dialogue(
+                in, screen, errors, [&](const std::string&) { return &file; },
+                [&] { return ++closes, true; }),
+            kInputError);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(errors.str(), "ERRO DE LEITURA: A RESPOSTA \"abc\" NAO E UM NUMERO\n");
 }
 
 struct LineAnswer {
