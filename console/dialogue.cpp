@@ -22,8 +22,6 @@ using Cursor = Console::Cursor;
 
 constexpr const char* kUnformable = "O MODELO NAO CONSEGUE FORMAR ESTE POVOAMENTO: INTRODUZA OUTRO VALOR";
 
-bool positive(float x) { return x > 0.0f; }
-
 /// A stand the table can be built from: finite values and a positive scale.
 /// Extreme answers (a handful of trees, a projection far back in time) can
 /// give a scale of 0 or below, whose powers have no value.
