@@ -1,7 +1,7 @@
 #pragma once
-// The user's answers, one a line, read as a Fortran list-directed read would:
-// the first value of the line counts, blank lines are passed over, and an
-// answer that is not a number of the kind asked ends the run.
+// The user's answers, one a line: the whole line, less the blanks around it,
+// is the answer, and an answer that is not one number of the kind asked
+// (an empty line, "12,5", "20 30") ends the run.
 
 #include <istream>
 #include <optional>
@@ -20,7 +20,8 @@ class InputError : public std::runtime_error {
 /// A whole number: optional sign and digits only.
 std::optional<int> parse_whole(std::string_view token);
 /// A real: optional sign, digits with at most one point, optional exponent
-/// (E or D, as Fortran writes it); nothing else, and finite in single precision.
+/// (E or D, as Fortran writes it); nothing else. Too small for single
+/// precision it reads as 0; too large, it is no number.
 std::optional<float> parse_real(std::string_view token);
 
 class Answers {
@@ -32,8 +33,8 @@ class Answers {
   float real_number();
 
  private:
-  /// The first value of the next line that holds one.
-  std::string next_token();
+  /// The next line less its surrounding blanks.
+  std::string next_answer();
   std::istream& in_;
 };
 

@@ -11,7 +11,12 @@ void Console::screen_line(std::string_view text) {
 
 void Console::file_line(std::string_view text) {
   file_ << text << '\n';
+  check_file();
+}
+
+void Console::check_file() {
   file_.flush();
+  if (!file_) throw WriteError();
 }
 
 void Console::both_lines(std::string_view text) {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <sstream>
-#include <stdexcept>
 
 #include "answers.h"
 #include "console_io.h"
 #include "equations.h"
+#include "file_name.h"
 #include "fortran_format.h"
 #include "projection.h"
 #include "stand.h"
@@ -22,13 +22,6 @@ using Cursor = Console::Cursor;
 
 constexpr const char* kUnformable = "O MODELO NAO CONSEGUE FORMAR ESTE POVOAMENTO: INTRODUZA OUTRO VALOR";
 
-class FileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-bool positive(float x) { return x > 0.0f; }
-
 /// A stand the table can be built from: finite values and a positive scale.
 /// Extreme answers (a handful of trees, a projection far back in time) can
 /// give a scale of 0 or below, whose powers have no value.
@@ -42,8 +35,7 @@ bool formable(const Stand& s) {
 std::string read_file_name(Answers& answers, std::ostream& screen) {
   for (;;) {
     screen << "NOME DE FICHEIRO DE SAIDA: " << std::flush;
-    std::string name = answers.text_line().substr(0, 20);
-    name.erase(name.find_last_not_of(' ') + 1);
+    std::string name = output_file_name(answers.text_line());
     if (!name.empty()) return name;
   }
 }
@@ -110,6 +102,7 @@ void never_thinned_stand(Console& console, Stand& s, int ibark) {
     ask_stocking(console, s);
     completed = s;
     USTAND(completed, console.file());
+    console.check_file();
     if (formable(completed)) break;
     console.screen_line(kUnformable);
   }
@@ -173,6 +166,7 @@ bool thin(Console& console, RunState& run) {
       return false;
     }
     console.file() << line.str();
+    console.check_file();
     run.ifirst = ifirst;
   } else {
     const float fraction = ask_rows(console);
@@ -182,6 +176,7 @@ bool thin(Console& console, RunState& run) {
     }
     ROW(s.A, s.B, s.C, s.TS, s.BA, fraction, thinned.BA, thinned.A, thinned.B, thinned.C,
         thinned.TS, console.file());
+    console.check_file();
   }
   console.both_lines(blank_lines(5) + "CARACTERISTICAS DO POVOAMENTO APOS DESBASTE");
   print_stand(console, thinned, run.ibark);
@@ -204,6 +199,7 @@ void project(Console& console, RunState& run) {
                                          positive, "A IDADE DE PROJECCAO DEVE SER SUPERIOR A ZERO");
     PSTAND(s.T, s.BA, s.TS, s.SI, s.A, s.B, s.C, projected.T, projected.BA, projected.TS,
            projected.DMIN, projected.A, projected.B, projected.C, console.file());
+    console.check_file();
     if (formable(projected)) break;
     console.screen_line("O MODELO NAO CONSEGUE PROJECTAR O POVOAMENTO PARA ESSA IDADE");
   }
@@ -227,8 +223,7 @@ void initial_stand(Console& console, RunState& run) {
   }
 }
 
-void converse(Answers& answers, std::ostream& screen, std::ostream& file) {
-  Console console(answers, screen, file);
+void converse(Console& console) {
   write_opening(console);
   RunState run;
   initial_stand(console, run);
@@ -240,28 +235,41 @@ void converse(Answers& answers, std::ostream& screen, std::ostream& file) {
   }
 }
 
+/// The message that ends the run, after all that the screen was given.
+int end_with(std::ostream& screen, std::ostream& errors, const std::string& message, int status) {
+  screen.flush();
+  errors << message << '\n';
+  return status;
+}
+
 }  // namespace
 
 int run_dialogue(std::istream& in, std::ostream& screen, std::ostream& errors,
-                 const FileOpener& open_file) {
+                 const FileOpener& open_file, const FileCloser& close_file) {
   Answers answers(in);
-  std::ostream* file = nullptr;
+  std::string name;
   try {
-    const std::string name = read_file_name(answers, screen);
-    file = open_file(name);
-    if (file == nullptr || !*file) throw FileError("NAO FOI POSSIVEL ABRIR O FICHEIRO DE SAIDA " + name);
-    converse(answers, screen, *file);
-    file->flush();
-    return kFinished;
+    name = read_file_name(answers, screen);
   } catch (const InputError& error) {
-    if (file != nullptr) file->flush();
-    screen.flush();
-    errors << error.what() << '\n';
-    return kInputError;
-  } catch (const FileError& error) {
-    errors << error.what() << '\n';
-    return kFileError;
+    return end_with(screen, errors, error.what(), kInputError);
   }
+  std::ostream* file = open_file(name);
+  if (file == nullptr || !*file)
+    return end_with(screen, errors, "NAO FOI POSSIVEL ABRIR O FICHEIRO DE SAIDA " + name, kFileError);
+  int status = kFinished;
+  try {
+    Console console(answers, screen, *file);
+    try {
+      converse(console);
+    } catch (const InputError& error) {
+      status = end_with(screen, errors, error.what(), kInputError);
+    }
+    console.check_file();
+    if (close_file && !close_file()) throw WriteError();
+  } catch (const WriteError&) {
+    return end_with(screen, errors, "NAO FOI POSSIVEL ESCREVER NO FICHEIRO DE SAIDA " + name, kFileError);
+  }
+  return status;
 }
 
 }  // namespace talvek_console

@@ -12,14 +12,17 @@ namespace talvek_console {
 /// Opens the output file of the given name for writing from its start;
 /// null when it cannot be opened.
 using FileOpener = std::function<std::ostream*(const std::string& name)>;
+/// Closes the output file at the end of the run; false when the close failed.
+using FileCloser = std::function<bool()>;
 
 /// Exit statuses of a run.
 inline constexpr int kFinished = 0;
 inline constexpr int kInputError = 2;
 inline constexpr int kFileError = 3;
 
-/// Runs the whole dialogue; messages that end it early go to `errors`.
+/// Runs the whole dialogue; messages that end it early go to `errors`. A
+/// write to the output file that fails, up to its close, ends it with kFileError.
 int run_dialogue(std::istream& in, std::ostream& screen, std::ostream& errors,
-                 const FileOpener& open_file);
+                 const FileOpener& open_file, const FileCloser& close_file = {});
 
 }  // namespace talvek_console

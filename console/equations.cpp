@@ -9,6 +9,10 @@ namespace talvek_console {
 
 float power(float x, float y) { return ::powf(x, y); }
 
+float percentile_scale(float percentile, float a, float c) {
+  return (percentile - a) / power(kPercentileLog, 1.0f / c);
+}
+
 float SF(float age, float dominant_height) {
   return dominant_height * power(10.0f, 2.694076f / std::sqrt(age) - 0.380999f);
 }

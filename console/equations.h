@@ -18,6 +18,10 @@ inline constexpr float kTreeArea = 0.000078539f;
 /// x^y in single precision (std::pow of two floats promotes to double).
 float power(float x, float y);
 
+/// Weibull scale (cm) from the percentile diameter (cm), the location a (cm)
+/// and the shape c: (P - a) / 2.99573^(1/c).
+float percentile_scale(float percentile, float a, float c);
+
 float SF(float age, float dominant_height);     ///< site index, m at age 50
 float HTDCF(float age, float site_index);       ///< dominant height, m
 float HTF(float age, float dominant_height, float basal_area, float trees,

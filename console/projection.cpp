@@ -22,7 +22,7 @@ void PSTAND(float T1, float BA, float TS, float SI, float A, float B, float C, f
   if (A2 < A) A2 = A;  // the location never moves down
   for (int attempt = 0; attempt < 50; ++attempt) {
     C2 = CFIND(BA2, TS2, A2, percentile, file);
-    B2 = (percentile - A2) / power(kPercentileLog, 1.0f / C2);
+    B2 = percentile_scale(percentile, A2, C2);
     if (CHECK(A, B, C, TS, A2, B2, C2, TS2) == 1) break;
     A2 += 0.1f;
   }

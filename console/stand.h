@@ -6,6 +6,9 @@ namespace talvek_console {
 /// Marks a value not known yet; a value counts as given only when above 0.
 inline constexpr float kMissing = -9.0f;
 
+/// Above 0: a value given, or an answer taken where 0 and below are refused.
+inline bool positive(float x) { return x > 0.0f; }
+
 struct Stand {
   float T = kMissing;     ///< age, years
   float SI = kMissing;    ///< site index, m at age 50

@@ -25,10 +25,9 @@ float trees_from_basal_area(const Stand& s) {
 void fit_weibull(Stand& s, float percentile, float location, std::ostream& file) {
   s.A = location;
   s.C = CFIND(s.BA, s.TS, s.A, percentile, file);
-  s.B = (percentile - s.A) / power(kPercentileLog, 1.0f / s.C);
+  s.B = percentile_scale(percentile, s.A, s.C);
 }
 
-bool positive(float x) { return x > 0.0f; }
 bool not_negative(float x) { return x >= 0.0f; }
 
 }  // namespace
@@ -128,6 +127,7 @@ void STINP(Console& console, Stand& s, float& P) {
   s.BA = class_basal_area(list);
   s.DMIN = class_minimum_diameter(list);
   fit_weibull(s, P, 0.9f * s.DMIN, console.file());
+  console.check_file();
 }
 
 void WPINP(Console& console, Stand& s, float& /*P: this mode has none*/) {

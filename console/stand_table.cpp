@@ -1,5 +1,6 @@
 #include "stand_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -34,6 +35,7 @@ void write_header(Console& console, const StandArgs& s) {
   const std::string age = I_of(s.T, 3);
   const std::string site_class = I_of(SF(s.T, s.HD), 3);
   const float mean_diameter = DQF(s.A, s.B, s.C, file);
+  console.check_file();
   console.screen_line("IDADE DO POVOAMENTO = " + age);
   console.screen_line("CLASSE DE QUALIDADE = " + site_class);
   console.file_line("IDADE = " + age + X(12) + "CLASSE DE QUALIDADE = " + site_class);
@@ -71,14 +73,22 @@ void write_class(Console& console, const StandArgs& s, float d, float n, float l
   totals.total += n * vt;
 }
 
+/// Class k is centred on 5k cm; the table ends with the class of 150 cm.
+constexpr int kLastClass = 30;
+
 void write_classes(Console& console, const StandArgs& s, Totals& totals) {
   // The first class runs from the location up to the next class limit.
-  const float first = 5.0f * std::trunc(s.A / 5.0f + 1.0f);  // cm, whole
+  const float first_class = std::trunc(s.A / 5.0f + 1.0f);
+  const float first = 5.0f * first_class;  // cm, whole
   const float first_upper = first + 2.49999f;
   const float first_count = s.TS * WCDF(s.A, s.B, s.C, first_upper);
   if (first_count >= 0.5f) write_class(console, s, first, first_count, s.A, first_upper, totals);
+  if (!(first_class < static_cast<float>(kLastClass))) return;
+  // The location is never below 0; the bound only keeps the index an int.
+  const int from = static_cast<int>(std::max(first_class, -1.0e6f));
   float previous = 0.0f;
-  for (float centre = first + 5.0f; centre <= 150.0f; centre += 5.0f) {
+  for (int k = from + 1; k <= kLastClass; ++k) {
+    const float centre = 5.0f * static_cast<float>(k);
     const float lower = centre - 2.5f;
     const float upper = centre + 2.5f;
     const float n = s.TS * (WCDF(s.A, s.B, s.C, upper) - WCDF(s.A, s.B, s.C, lower));

@@ -47,7 +47,7 @@ void SELECT(float /*T*/, float /*SI*/, float A, float B, float C, float TS, floa
   if (AR < A) AR = A;
   for (int attempt = 0; attempt < 50; ++attempt) {
     CR = CFIND(BAR, TSR, AR, after.percentile, file);
-    BR = (after.percentile - AR) / power(kPercentileLog, 1.0f / CR);
+    BR = percentile_scale(after.percentile, AR, CR);
     if (CHECKP(A, B, C, TS, AR, BR, CR, TSR) == 1) break;
     after.percentile -= 0.1f;
   }

@@ -26,13 +26,42 @@ TEST(ParseReal, TakesFortranStyleReals) {
     EXPECT_FALSE(parse_real(bad)) << bad;
 }
 
-TEST(Answers, ReadTheFirstValueOfTheNextLineThatHoldsOne) {
-  std::istringstream in("  7 8\n\n   \n5,3\n2.5\r\n1/\n");
+TEST(ParseReal, ReadsAnUnderflowAs0AndRefusesAnOverflow) {
+  for (const char* tiny : {"1e-46", "-1e-46", "1e-400", "0.0001e-43", "00.000001D-40", "1e-99999999999"})
+    EXPECT_EQ(parse_real(tiny), 0.0f) << tiny;
+  EXPECT_EQ(parse_real("1e-45"), 1e-45f);  // the smallest subnormal still reads
+  EXPECT_EQ(parse_real("3.4028235e38"), 3.4028235e38f);
+  for (const char* huge : {"1e39", "-1e39", "3.5e38", "1000000e33", "0.01e41", "1e99999999999"})
+    EXPECT_FALSE(parse_real(huge)) << huge;
+}
+
+TEST(Answers, TakeEachWholeLineLessItsSurroundingBlanks) {
+  std::istringstream in("  7  \n\t+1\t\n2.5\r\n1000.\n 20 \r\n");
   Answers answers(in);
   EXPECT_EQ(answers.whole_number(), 7);
-  EXPECT_EQ(answers.whole_number(), 5);
-  EXPECT_EQ(answers.real_number(), 2.5f);
   EXPECT_EQ(answers.whole_number(), 1);
+  EXPECT_EQ(answers.real_number(), 2.5f);
+  EXPECT_EQ(answers.real_number(), 1000.0f);
+  EXPECT_EQ(answers.real_number(), 20.0f);
+}
+
+TEST(Answers, RefuseALineThatIsNotExactlyOneNumber) {
+  struct Case { const char* line; const char* shown; };
+  const Case cases[] = {{"", ""},           {"   ", ""},        {"12,5", "12,5"}, {"20 30", "20 30"},
+                        {"1/2", "1/2"},     {"12 anos", "12 anos"}, {"/", "/"}, {" 5, ", "5,"},
+                        {"1\t2", "1\t2"}};
+  for (const Case& c : cases) {
+    std::istringstream in(std::string(c.line) + "\n" + c.line + "\n3\n");
+    Answers answers(in);
+    try {
+      answers.real_number();
+      ADD_FAILURE() << "real read from \"" << c.line << '"';
+    } catch (const InputError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                std::string("ERRO DE LEITURA: A RESPOSTA \"") + c.shown + "\" NAO E UM NUMERO");
+    }
+    EXPECT_THROW(answers.whole_number(), InputError) << c.line;
+  }
 }
 
 TEST(Answers, EndTheRunOnAWrongKindOfAnswerOrTheEndOfInput) {

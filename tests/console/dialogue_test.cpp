@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 
 namespace talvek_console {
 namespace {
+
+const char* const kNever = "never_thinned_projected_twice";
 
 struct RunResult {
   int status = -1;
@@ -79,12 +83,165 @@ TEST(FileName, IsCutTo20CharactersWithTrailingBlanksDropped) {
   EXPECT_EQ(run("  lead   \n").file_name, "  lead");
 }
 
+TEST(FileName, IsCutAt20CharactersNeverInsideOne) {
+  struct Case { std::string typed, name; };
+  const Case cases[] = {
+      {"simula\xC3\xA7\xC3\xA3o_do_talh\xC3\xA3o.txt", "simula\xC3\xA7\xC3\xA3o_do_talh\xC3\xA3o."},
+      {"\xE2\x82\xAC" + std::string(19, 'a') + "bcd", "\xE2\x82\xAC" + std::string(19, 'a')},
+      {std::string(19, 'a') + "\xF0\x9F\x8C\xB2.txt", std::string(19, 'a') + "\xF0\x9F\x8C\xB2"},
+      {"\xC3\xA7\xC3\xA3o.txt", "\xC3\xA7\xC3\xA3o.txt"},
+      // Not UTF-8 (a lone 0xE7, an overlong form, a surrogate): the first 20 bytes.
+      {"simula\xE7\xE3o_do_talh\xE3o_1.txt", "simula\xE7\xE3o_do_talh\xE3o_"},
+      {std::string(19, 'a') + "\xC0\xAF" + "bc", std::string(19, 'a') + "\xC0"},
+      {std::string(18, 'a') + "\xED\xA0\x80" + "bc", std::string(18, 'a') + "\xED\xA0"},
+      {"\xC3\xA7" + std::string(18, 'a') + "\xC3", "\xC3\xA7" + std::string(18, 'a')},
+      {"\xC3\xA7" + std::string(17, 'a') + "   x", "\xC3\xA7" + std::string(17, 'a')}};
+  for (const Case& c : cases) EXPECT_EQ(run(c.typed + "\n").file_name, c.name) << c.typed;
+}
+
 TEST(FileName, ThatCannotBeOpenedEndsTheRunBeforeTheTitle) {
   std::istringstream in("x.txt\n1\n");
   std::ostringstream screen, errors;
   EXPECT_EQ(run_dialogue(in, screen, errors, [](const std::string&) { return nullptr; }), kFileError);
   EXPECT_EQ(screen.str(), "NOME DE FICHEIRO DE SAIDA: ");
   EXPECT_EQ(errors.str(), "NAO FOI POSSIVEL ABRIR O FICHEIRO DE SAIDA x.txt\n");
+}
+
+/// Takes the first `lines` lines, then refuses every character, as a full
+/// disk would.
+class FailingAfter : public std::streambuf {
+ public:
+  explicit FailingAfter(std::size_t lines) : left_(lines) {}
+  std::string taken;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (left_ == 0) return traits_type::eof();
+    taken += traits_type::to_char_type(c);
+    if (traits_type::to_char_type(c) == '\n') --left_;
+    return c;
+  }
+
+ private:
+  std::size_t left_;
+};
+
+std::string first_lines(const std::string& text, std::size_t lines) {
+  std::size_t end = 0;
+  for (std::size_t k = 0; k < lines; ++k) end = text.find('\n', end) + 1;
+  return text.substr(0, end);
+}
+
+// Whatever line the file refuses, the run ends there with the file error.
+TEST_P(WholeRun, EndsWithTheFileErrorAtAnyLineTheFileRefuses) {
+  const Scenario& s = GetParam();
+  const std::string out = golden(s.name, ".out");
+  const std::string screen_run = golden(s.name, ".screen");
+  const auto lines = static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n'));
+  for (std::size_t k = 0; k < lines; ++k) {
+    std::istringstream in(golden(s.name, ".in"));
+    std::ostringstream screen, errors;
+    FailingAfter buffer(k);
+    std::ostream file(&buffer);
+    const int status = run_dialogue(in, screen, errors, [&](const std::string&) { return &file; });
+    EXPECT_EQ(status, kFileError) << "after " << k << " lines";
+    EXPECT_EQ(errors.str(), std::string("NAO FOI POSSIVEL ESCREVER NO FICHEIRO DE SAIDA ") + s.file_name + "\n");
+    EXPECT_EQ(buffer.taken, first_lines(out, k));
+    EXPECT_LT(screen.str().size(), screen_run.size()) << "after " << k << " lines";
+    EXPECT_EQ(screen_run.compare(0, screen.str().size(), screen.str()), 0) << "after " << k << " lines";
+  }
+}
+
+TEST(FileClose, ThatFailsIsTheFileErrorEvenAfterAnInputError) {
+  for (const char* scenario : {"never_thinned_projected_twice", "input_error"}) {
+    std::istringstream in(golden(scenario, ".in"));
+    std::ostringstream screen, errors, file;
+    int closes = 0;
+    const int status = run_dialogue(
+        in, screen, errors, [&](const std::string&) { return &file; },
+        [&] { return ++closes, false; });
+    EXPECT_EQ(status, kFileError) << scenario;
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(file.str(), golden(scenario, ".out"));
+    const std::string name = std::string(scenario) == "input_error" ? "input_error.txt" : "never_thinned.txt";
+    const std::string input_message =
+        std::string(scenario) == "input_error" ? "ERRO DE LEITURA: A RESPOSTA \"abc\" NAO E UM NUMERO\n" : "";
+    EXPECT_EQ(errors.str(), input_message + "NAO FOI POSSIVEL ESCREVER NO FICHEIRO DE SAIDA " + name + "\n");
+  }
+}
+
+TEST(FileClose, ThatSucceedsEndsTheRunAsBefore) {
+  std::istringstream in(golden("input_error", ".in"));
+  std::ostringstream screen, errors, file;
+  int closes = 0;
+  EXPECT_EQ(run_dialogue(
+                in, screen, errors, [&](const std::string&) { return &file; },
+                [&] { return ++closes, true; }),
+            kInputError);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(errors.str(), "ERRO DE LEITURA: A RESPOSTA \"abc\" NAO E UM NUMERO\n");
+}
+
+struct LineAnswer {
+  const char* name;
+  std::size_t at;      ///< index of the answer replaced in the input_error run
+  const char* answer;
+  const char* shown;   ///< what the message quotes
+  const char* kind;    ///< "" for a real, " INTEIRO" for a whole number
+};
+
+void PrintTo(const LineAnswer& a, std::ostream* os) { *os << a.name; }
+
+class NotOneNumber : public testing::TestWithParam<LineAnswer> {};
+
+// Index 9 asks a whole number (the thinning question), index 10 a real (the
+// projection age); nothing reaches the file between them.
+TEST_P(NotOneNumber, IsAnInputErrorKeepingTheFile) {
+  const LineAnswer& a = GetParam();
+  std::vector<std::string> lines = input_lines("input_error");
+  lines[a.at] = a.answer;
+  const RunResult r = run(joined(lines));
+  EXPECT_EQ(r.status, kInputError);
+  EXPECT_EQ(r.errors, std::string("ERRO DE LEITURA: A RESPOSTA \"") + a.shown + "\" NAO E UM NUMERO" + a.kind + "\n");
+  EXPECT_EQ(r.file, golden("input_error", ".out"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NotOneNumber,
+    testing::Values(LineAnswer{"empty_real", 10, "", "", ""},
+                    LineAnswer{"blank_real", 10, "  \t ", "", ""},
+                    LineAnswer{"decimal_comma", 10, "12,5", "12,5", ""},
+                    LineAnswer{"two_numbers", 10, "20 30", "20 30", ""},
+                    LineAnswer{"fraction", 10, "1/2", "1/2", ""},
+                    LineAnswer{"number_and_word", 10, "12 anos", "12 anos", ""},
+                    LineAnswer{"slash", 10, "/", "/", ""},
+                    LineAnswer{"overflow", 10, "1e39", "1e39", ""},
+                    LineAnswer{"empty_whole", 9, "", "", " INTEIRO"},
+                    LineAnswer{"two_wholes", 9, "0 1", "0 1", " INTEIRO"},
+                    LineAnswer{"whole_and_comma", 9, "0,", "0,", " INTEIRO"}),
+    [](const testing::TestParamInfo<LineAnswer>& info) { return info.param.name; });
+
+TEST(OneAnswerPerLine, TakesSignsPointsAndSurroundingBlanks) {
+  std::vector<std::string> lines = input_lines(kNever);
+  lines[1] = "+1";     // bark: a whole number
+  lines[2] = " 20 ";   // age
+  lines[6] = "1000.";  // live trees
+  lines[7] = "\t0\t";  // end question
+  const RunResult r = run(joined(lines));
+  EXPECT_EQ(r.status, kFinished) << r.errors;
+  EXPECT_EQ(r.file, golden(kNever, ".out"));
+  EXPECT_EQ(r.screen, golden(kNever, ".screen"));
+}
+
+TEST(OneAnswerPerLine, ReadsAnUnderflowingRealAs0) {
+  // The site class typed there is 0, which asks for the dominant height:
+  // 1e-46 reads as 0 and runs the same.
+  std::vector<std::string> lines = input_lines(kNever);
+  lines[3] = "1e-46";
+  const RunResult r = run(joined(lines));
+  EXPECT_EQ(r.status, kFinished) << r.errors;
+  EXPECT_EQ(r.file, golden(kNever, ".out"));
 }
 
 struct Refusal {
@@ -111,7 +268,6 @@ TEST_P(RefusedAnswer, IsAskedAgainAndLeavesTheFileAlone) {
   EXPECT_EQ(result.file, golden(r.scenario, ".out"));
 }
 
-const char* const kNever = "never_thinned_projected_twice";
 const char* const kSelective = "selective_thinning";
 const char* const kType = "INTRODUZA DESBASTE MECANICO (1) OU DESBASTE SELECTIVO (2)\n";
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "golden.h"
 
@@ -51,6 +52,37 @@ TEST_F(Executable, EndsWithStatus2OnAnInputErrorKeepingTheFile) {
   EXPECT_EQ(run(golden("input_error", ".in")), 2);
   EXPECT_EQ(output("input_error.txt"), golden("input_error", ".out"));
   EXPECT_EQ(output("errors"), "ERRO DE LEITURA: A RESPOSTA \"abc\" NAO E UM NUMERO\n");
+}
+
+TEST_F(Executable, EndsWithStatus3WhenTheFileRefusesItsFirstLine) {
+  std::vector<std::string> lines = input_lines("never_thinned_projected_twice");
+  lines[0] = "/dev/full";
+  EXPECT_EQ(run(joined(lines)), 3);
+  EXPECT_EQ(output("errors"), "NAO FOI POSSIVEL ESCREVER NO FICHEIRO DE SAIDA /dev/full\n");
+  // The title reached the screen before the file refused it; nothing more is asked.
+  EXPECT_EQ(output("screen"),
+            "NOME DE FICHEIRO DE SAIDA: MODELO DE CRESCIMENTO E PRODUCAO PARA O PINHEIRO VESKO - MATA DE "
+            "ORVELA\n\n\n\n\n\n");
+}
+
+TEST_F(Executable, EndsWithStatus3WhenTheFileCannotBeOpened) {
+  EXPECT_EQ(run("no_such_folder/x.txt\n1\n"), 3);
+  EXPECT_EQ(output("errors"), "NAO FOI POSSIVEL ABRIR O FICHEIRO DE SAIDA no_such_folder/x.txt\n");
+}
+
+TEST_F(Executable, NamesTheFileByItsFirst20Utf8Characters) {
+  std::vector<std::string> lines = input_lines("never_thinned_projected_twice");
+  lines[0] = "simula\xC3\xA7\xC3\xA3o_do_talh\xC3\xA3o.txt";
+  EXPECT_EQ(run(joined(lines)), 0);
+  EXPECT_EQ(output("simula\xC3\xA7\xC3\xA3o_do_talh\xC3\xA3o."), golden("never_thinned_projected_twice", ".out"));
+}
+
+TEST_F(Executable, EndsWithStatus2OnALineThatIsNotOneNumber) {
+  std::vector<std::string> lines = input_lines("input_error");
+  lines[10] = "12,5";
+  EXPECT_EQ(run(joined(lines)), 2);
+  EXPECT_EQ(output("input_error.txt"), golden("input_error", ".out"));
+  EXPECT_EQ(output("errors"), "ERRO DE LEITURA: A RESPOSTA \"12,5\" NAO E UM NUMERO\n");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Runs the real TalvekConsole on random answer sequences from a fixed seed: every run must end
-// by itself (normally or with the input-error status), print no NaN or infinity, and leave an
-// output file made of complete lines.
+// by itself (normally, with the input-error status or, for a file it cannot write, the
+// file-error status), print no NaN or infinity, and leave an output file made of complete lines.
 
 #include <gtest/gtest.h>
 
@@ -28,28 +28,51 @@ namespace fs = std::filesystem;
 
 constexpr int kRuns = 2000;
 constexpr int kInputErrorStatus = 2;
+constexpr int kFileErrorStatus = 3;
 constexpr auto kRunLimit = std::chrono::seconds(20);
 
 const std::vector<std::string> kInRange = {"1", "1", "2", "3", "0", "15", "20", "25", "12", "10", "1000",
                                            "1500", "800", "600", "30", "5", "100", "-9", "40", "18.5"};
 const std::vector<std::string> kOutOfRange = {"1e30", "-1e30", "1e-30", "99999", "-5", "0.0001", "3e38",
                                               "-1", "150", "0.5", "-0.00005", "1e5", "200", "-32768"};
-const std::vector<std::string> kNotNumbers = {"abc", "", "1,5", "--1", "nan", "inf", "1.2.3", " "};
+const std::vector<std::string> kNotNumbers = {"abc", "", "1,5", "--1", "nan", "inf", "1.2.3", " ",
+                                              "12,5", "20 30", "1/2", "12 anos", "/", "1e39", "0 1"};
+// Numbers all the same, as typed by hand.
+const std::vector<std::string> kOddlyWritten = {"+1", "1000.", " 20 ", "\t1", "1e-46", "2.5D1", "-0"};
 
-std::string randomAnswers(std::mt19937& rng) {
+struct FileName {
+    std::string typed;
+    std::string written;  ///< the file the run writes; empty when it can write none
+};
+
+// Most runs write fuzz.txt; the unwritable names end at once and are drawn less often.
+const std::vector<FileName> kFileNames = {
+    {"fuzz.txt", "fuzz.txt"},
+    {"simula\xC3\xA7\xC3\xA3o_do_talh\xC3\xA3o.txt", "simula\xC3\xA7\xC3\xA3o_do_talh\xC3\xA3o."},
+    {"/dev/full", ""},
+    {"no_such_folder/fuzz.txt", ""},
+};
+
+template <typename T>
+const T& pickFrom(const std::vector<T>& pool, std::mt19937& rng) {
+    return pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(rng)];
+}
+
+// The answers after the file name's line.
+std::string randomAnswers(const FileName& name, std::mt19937& rng) {
     std::uniform_int_distribution<int> length(1, 90);
     std::uniform_int_distribution<int> pick(0, 99);
     std::ostringstream in;
-    in << "fuzz.txt\n";
     const int n = length(rng);
     for (int i = 0; i < n; ++i) {
         const int p = pick(rng);
-        const auto& pool = p < 75 ? kInRange : p < 95 ? kOutOfRange : kNotNumbers;
-        in << pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(rng)] << '\n';
+        const auto& pool = p < 75 ? kInRange : p < 93 ? kOutOfRange : p < 96 ? kNotNumbers : kOddlyWritten;
+        in << pickFrom(pool, rng) << '\n';
     }
     std::string text = in.str();
-    if (pick(rng) < 10) text.resize(std::uniform_int_distribution<size_t>(0, text.size())(rng));  // early end
-    return text;
+    // An early end, never inside the name: a cut name could name another file.
+    if (pick(rng) < 10) text.resize(std::uniform_int_distribution<size_t>(0, text.size())(rng));
+    return name.typed + "\n" + text;
 }
 
 std::string readAll(const fs::path& p) {
@@ -71,7 +94,7 @@ bool showsNanOrInf(std::string text) {
     return false;
 }
 
-enum class Ending { Normal, InputError, OtherStatus, Signal, Hang };
+enum class Ending { Normal, InputError, FileError, OtherStatus, Signal, Hang };
 
 Ending runOnce(const fs::path& folder, const std::string& input) {
     std::ofstream(folder / "input", std::ios::binary) << input;
@@ -97,7 +120,9 @@ Ending runOnce(const fs::path& folder, const std::string& input) {
     }
     if (WIFSIGNALED(status)) return Ending::Signal;
     const int code = WEXITSTATUS(status);
-    return code == 0 ? Ending::Normal : code == kInputErrorStatus ? Ending::InputError : Ending::OtherStatus;
+    if (code == 0) return Ending::Normal;
+    if (code == kInputErrorStatus) return Ending::InputError;
+    return code == kFileErrorStatus ? Ending::FileError : Ending::OtherStatus;
 }
 
 TEST(ConsoleFuzz, EveryRunEndsCleanlyWithoutNanOrInfinity) {
@@ -108,16 +133,24 @@ TEST(ConsoleFuzz, EveryRunEndsCleanlyWithoutNanOrInfinity) {
     std::mt19937 rng(20261221);
     std::map<std::string, int> endings;
     for (int run = 0; run < kRuns; ++run) {
-        fs::remove(folder / "fuzz.txt");
-        const std::string input = randomAnswers(rng);
+        const FileName& name = std::uniform_int_distribution<int>(0, 99)(rng) < 85 ? kFileNames[0]
+                                                                                   : pickFrom(kFileNames, rng);
+        if (!name.written.empty()) fs::remove(folder / name.written);
+        const std::string input = randomAnswers(name, rng);
         const Ending ending = runOnce(folder, input);
-        const char* names[] = {"normal end", "input error", "other status", "signal", "hang"};
+        const char* names[] = {"normal end", "input error", "file error", "other status", "signal", "hang"};
         ++endings[names[static_cast<int>(ending)]];
 
         const std::string screen = readAll(folder / "screen");
-        const std::string file = fs::exists(folder / "fuzz.txt") ? readAll(folder / "fuzz.txt") : std::string();
-        const bool ok = (ending == Ending::Normal || ending == Ending::InputError) && !showsNanOrInf(screen) &&
-                        !showsNanOrInf(file) && (file.empty() || file.back() == '\n');
+        const fs::path written = folder / name.written;
+        const std::string file =
+            !name.written.empty() && fs::exists(written) ? readAll(written) : std::string();
+        // A file it cannot write always ends the run with the file error, never as a success.
+        const bool endedAsItShould = name.written.empty()
+                                         ? ending == Ending::FileError
+                                         : ending == Ending::Normal || ending == Ending::InputError;
+        const bool ok = endedAsItShould && !showsNanOrInf(screen) && !showsNanOrInf(file) &&
+                        (file.empty() || file.back() == '\n') && (name.written.empty() || fs::exists(written));
         ASSERT_TRUE(ok) << "run " << run << " ended as " << names[static_cast<int>(ending)] << "\ninput:\n"
                         << input << "\nerrors:\n" << readAll(folder / "errors");
     }
