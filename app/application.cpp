@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/guard.h"
 #include "app/report_folder.h"
 #include "app/start_window.h"
 
@@ -10,6 +11,8 @@ Application::Application()
     forms_.setContext(&ctx_);
 }
 
-void Application::start() { forms_.showWithoutOwner<Entrada>(); }
+void Application::start() {
+    runGuarded(ctx_, [this] { forms_.showWithoutOwner<Entrada>(); });
+}
 
 } // namespace talvek

@@ -163,7 +163,7 @@ void Terminar::cmdNovaSimulacao_Click() {
 }
 
 void Terminar::cmdsair_Click() {
-    deleteTempFiles(ctx_.reportFolder);
+    deleteTempFiles(ctx_.reportFolder, ctx_.claim);
     ctx_.end.endProgram();
 }
 

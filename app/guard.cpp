@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/message_boxes.h"
 #include "app/program_end.h"
+#include "app/run_time_error.h"
 
 namespace talvek {
 
@@ -16,9 +17,10 @@ void runGuarded(AppContext& ctx, const std::function<void()>& handler) {
         handler();
     } catch (const ModelRangeStop& stop) {
         stopProgram(ctx, stop.title.c_str(), stop.text.c_str());
-    } catch (const ComputationFailure& failure) {
-        const std::string text = std::string("Erro de execução: ") + failure.what();
-        stopProgram(ctx, "Talvek", text.c_str());
+    } catch (const std::exception& failure) {
+        // Every other failure, the computation's or the library's, is a run-time error.
+        ctx.boxes.critical(QStringLiteral("Talvek"), runTimeErrorText(failure));
+        ctx.end.endProgram(ExitStatus::RunTimeError);
     }
 }
 

@@ -1,5 +1,6 @@
-// Every event handler runs guarded: a model-range stop or a failure of the computation
-// shows its critical box and ends the program, never leaving through Qt's event loop.
+// Every event handler runs guarded: a model-range stop, a failure of the computation or any
+// other std::exception shows its critical box and ends the program, never leaving through
+// Qt's event loop.
 #pragma once
 
 #include <functional>

@@ -5,9 +5,9 @@
 
 namespace talvek {
 
-void QtProgramEnd::endProgram() {
+void QtProgramEnd::endProgram(ExitStatus status) {
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(static_cast<int>(status));
 }
 
 } // namespace talvek

@@ -1,7 +1,12 @@
-// Report files live in the program's folder, whatever the current folder is.
+// Report files live in the program's folder, whatever the current folder is. Several copies
+// of Talvek may run from one folder: each claims its report and none deletes another's.
 #pragma once
 
 #include <QString>
+
+#include <memory>
+
+class QLockFile;
 
 namespace talvek {
 
@@ -11,7 +16,31 @@ QString programFolder();
 /// First free "Simulacao<i>.temp" (i = 1, 2, ...) in folder.
 QString firstFreeReportName(const QString& folder);
 
-/// Deletes every "*.temp" file of folder; failures are ignored.
-void deleteTempFiles(const QString& folder);
+/// The report name this copy holds: the file is created exclusively, and a lock beside it
+/// tells the other copies that its owner still runs. A copy that died leaves a stale lock,
+/// which protects nothing.
+class ReportClaim {
+public:
+    ReportClaim();
+    ~ReportClaim();
+    ReportClaim(const ReportClaim&) = delete;
+    ReportClaim& operator=(const ReportClaim&) = delete;
+
+    /// Lets go of the report held so far and claims the first free name of folder. A folder
+    /// that takes no file gets the first free name unclaimed; its first append then fails.
+    QString claimFreeName(const QString& folder);
+    /// The report is no longer protected from the other copies' exit.
+    void release();
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+};
+
+/// The lock beside a report: a hidden file that "*.temp" does not match.
+QString reportLockPath(const QString& reportPath);
+
+/// Lets go of own, then deletes every "*.temp" file of folder except the live report of
+/// another running copy; failures are ignored.
+void deleteTempFiles(const QString& folder, ReportClaim& own);
 
 } // namespace talvek

@@ -116,7 +116,7 @@ void Entrada::formLoad() {
 }
 
 void Entrada::cmd_Click() {
-    ctx_.state.gFichSim = firstFreeReportName(ctx_.reportFolder).toStdString();
+    ctx_.state.gFichSim = ctx_.claim.claimFreeName(ctx_.reportFolder).toStdString();
 }
 
 void Entrada::OModelo_Click() { ctx_.forms.showWithOwner<Form1>(); }
@@ -130,7 +130,7 @@ void Entrada::Sim_Click() {
 void Entrada::Ajuda_Click() { ctx_.forms.showWithOwner<frmAbout>(); }
 
 void Entrada::Sair_Click() {
-    deleteTempFiles(ctx_.reportFolder);
+    deleteTempFiles(ctx_.reportFolder, ctx_.claim);
     ctx_.end.endProgram();
 }
 

@@ -1,9 +1,11 @@
 #include "simulation/report_file.h"
 
 #include "app/regional.h"
+#include "app/run_time_error.h"
 #include "model/shared_state.h"
 #include "simulation/windows1252.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -89,14 +91,11 @@ void appendReportLines(const QString& path, const QStringList& lines) {
     QByteArray bytes;
     for (const QString& l : lines) bytes += toWindows1252(l) + "\r\n";
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw ComputationFailure("the report file " + path.toStdString() + " cannot be opened: " +
-                                 f.errorString().toStdString());
-    const bool written = f.write(bytes) == bytes.size() && f.flush();
+    const bool written = f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write(bytes) == bytes.size() && f.flush();
     f.close();
     if (!written)
-        throw ComputationFailure("the report file " + path.toStdString() + " cannot be written: " +
-                                 f.errorString().toStdString());
+        throw ExplainedFailure(
+            QStringLiteral("não foi possível escrever o ficheiro de relatório %1").arg(QDir::toNativeSeparators(path)).toStdString());
 }
 
 std::optional<QStringList> readReportLines(const QString& path) {

@@ -43,7 +43,7 @@ QStringList standTableBlock(const QString& title, const ReportPanel& panel, cons
 /// The block of the after-thinning window; thinning is its thinning label.
 QStringList afterThinningBlock(const QString& thinning, const ReportPanel& panel, const Grid& grid);
 
-/// Appends the lines to the file, creating it; throws ComputationFailure when it cannot.
+/// Appends the lines to the file, creating it; throws ExplainedFailure when it cannot.
 void appendReportLines(const QString& path, const QStringList& lines);
 /// The file's lines without their ends; nullopt when it cannot be read.
 std::optional<QStringList> readReportLines(const QString& path);

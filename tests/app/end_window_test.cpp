@@ -154,9 +154,9 @@ TEST_F(EndWindow, PrintingGoesThroughThePrinterDialogAndACancelPrintsNothing) {
 }
 
 TEST_F(EndWindow, NewSimulationClearsEverythingAndTheStartWindowTakesTheNextNumber) {
-    t.state.gFichSim = "Simulacao1.temp";
+    t.forms.showWithoutOwner<Entrada>();  // claims Simulacao1.temp
+    ASSERT_EQ(t.state.gFichSim, "Simulacao1.temp");
     writeFile(t.ctx.reportPath(), kReport);
-    t.forms.showWithoutOwner<Entrada>();
     for (SharedValue* v : {&t.state.gAno, &t.state.gIcasca, &t.state.gSa, &t.state.gBA, &t.state.gTSr})
         *v = 12.5;
     t.state.gProjectado = "sim";

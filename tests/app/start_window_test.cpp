@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -39,7 +40,11 @@ TEST_F(StartWindow, NamesTheFirstFreeReportFile) {
         EXPECT_EQ(run.state.gFichSim, c.name) << c.present.join(',').toStdString();
         EXPECT_EQ(run.state.gNTotais, -1);
         EXPECT_TRUE(run.boxes.shown.empty());
-        EXPECT_EQ(filesIn(run.dir.path()), c.present) << "naming creates no file";
+        QStringList claimed = c.present;
+        claimed << QString::fromUtf8(c.name);
+        claimed.sort();
+        EXPECT_EQ(filesIn(run.dir.path()), claimed) << "naming claims the file";
+        EXPECT_EQ(QFileInfo(run.ctx.reportPath()).size(), 0);
     }
 }
 

@@ -1,10 +1,12 @@
 // The report file's line layouts, its bytes and its appending.
 #include "simulation/report_file.h"
 
+#include "app/run_time_error.h"
 #include "model/shared_state.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -109,6 +111,22 @@ TEST(ReportFile, AFileThatCannotBeOpenedIsAFailureNotSilence) {
     QTemporaryDir dir;
     EXPECT_THROW(appendReportLines(dir.filePath("missing/folder/Simulacao1.temp"), {"x"}), ComputationFailure);
     EXPECT_EQ(readReportLines(dir.filePath("none.temp")), std::nullopt);
+}
+
+TEST(ReportFile, AReportThatCannotBeWrittenIsAFailureExplainedInPortuguese) {
+    QTemporaryDir dir;
+    const QString folderInItsPlace = dir.filePath("Simulacao1.temp");
+    ASSERT_TRUE(QDir().mkdir(folderInItsPlace));
+    // A missing folder, a folder in the file's place, a full disk.
+    for (const QString& path : {dir.filePath("missing/Simulacao1.temp"), folderInItsPlace, QStringLiteral("/dev/full")}) {
+        try {
+            appendReportLines(path, {"x"});
+            ADD_FAILURE() << "no failure for " << path.toStdString();
+        } catch (const ExplainedFailure& e) {
+            EXPECT_EQ(runTimeErrorText(e),
+                      QStringLiteral("Erro de execução: não foi possível escrever o ficheiro de relatório %1.").arg(path));
+        }
+    }
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <deque>
-#include <stdexcept>
 #include <vector>
 
 namespace talvek::testing {
@@ -39,16 +38,20 @@ public:
     std::deque<bool> answers;
 };
 
-/// Thrown by ThrowingProgramEnd so a test sees where the program would have ended.
-struct ProgramEnded : std::runtime_error {
-    ProgramEnded() : std::runtime_error("program ended") {}
-};
+/// Thrown by RecordingProgramEnd so a test sees where the program would have ended; not a
+/// std::exception, so the guard lets it pass.
+struct ProgramEnded {};
 
 /// Records each end of the program and returns; callers return at once after it.
 class RecordingProgramEnd : public ProgramEnd {
 public:
-    void endProgram() override { ++count; if (throws) throw ProgramEnded(); }
+    void endProgram(ExitStatus status = ExitStatus::Normal) override {
+        ++count;
+        lastStatus = status;
+        if (throws) throw ProgramEnded();
+    }
     int count = 0;
+    ExitStatus lastStatus = ExitStatus::Normal;
     bool throws = false;  ///< throw ProgramEnded instead of returning
 };
 
