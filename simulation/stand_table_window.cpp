@@ -60,6 +60,7 @@ void Form5::TXToutput() {
 void Form5::TotalArray() { recordState(ctx_.state, ctx_.boxes, Grelha, RecordCode::StandTable); }
 
 void Form5::cmdProjectar_Click() {
+    if (!projectsSoundly(ctx_, ctx_.state)) return refuseProjection(ctx_);
     SharedState& s = ctx_.state;
     s.gProjectado = "sim";
     advanceYear(s);

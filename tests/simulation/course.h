@@ -6,6 +6,7 @@
 #include "app/options_dialog.h"
 #include "app/stand_data_dialog.h"
 #include "app/start_window.h"
+#include "app/thinned_entry.h"
 #include "model/site.h"
 #include "model/stand_completion.h"
 #include "simulation/after_thinning_window.h"
@@ -50,6 +51,23 @@ struct Course : TestSession {
             *v = SharedValue::null();
         USTAND(state.gSa, state.gSI, state.gHtdc, state.gTS, state.gTP, state.gBA, state.gDapMin, state.gA, state.gB,
                state.gC);
+    }
+
+    /// Age and dominant height, then a thinned stand confirmed by parameters in the
+    /// thinned-stand dialog, which stays open and hidden.
+    Form4* enterByParameters(double age, double height, const char* trees, const char* basalArea,
+                             const char* dmin, const char* percentile) {
+        state.gSa = age;
+        state.gHtdc = height;
+        state.gSI = SF(age, height);
+        Form4* entry = forms.get<Form4>();
+        entry->optPPovoamento->setChecked(true);
+        entry->txtAvivas->setText(QString::fromLatin1(trees));
+        entry->txtAbasal->setText(QString::fromLatin1(basalArea));
+        entry->txtDmin->setText(QString::fromLatin1(dmin));
+        entry->txtDp93->setText(QString::fromLatin1(percentile));
+        entry->cmdOK_Click();
+        return entry;
     }
 
     /// The usual start: options, age 15, site class "Elevada", 1500 planted trees.

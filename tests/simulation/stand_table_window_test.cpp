@@ -89,6 +89,32 @@ TEST(StandTableWindow, EndingClosesTheTableAndShowsTheEndWindow) {
     EXPECT_EQ(course.state.gNTotais, 0);
 }
 
+TEST(StandTableWindow, AProjectionTheModelCannotFitIsRefusedAndLeavesTheTable) {
+    // A near-empty stand: projected, its percentile falls below the new location.
+    Course course;
+    course.confirmOptions();
+    course.enterByParameters(20, 12, "100", "0.01", "5", "10");
+    Form5* table = course.openStandTable();
+    course.boxes.clear();
+    const QByteArray report = course.report();
+    const SharedState before = course.state;
+    const QString scale = table->txtB->text();
+    table->cmdProjectar->click();
+    EXPECT_EQ(course.end.count, 0);
+    ASSERT_EQ(course.boxes.shown.size(), 1u);
+    EXPECT_EQ(course.boxes.shown[0].kind, ShownBox::Critical);
+    EXPECT_EQ(course.boxes.shown[0].title, QStringLiteral("Dados Inválidos"));
+    EXPECT_EQ(course.report(), report);
+    EXPECT_EQ(course.state.gNTotais, 0);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->txtIdade->text(), QStringLiteral("20"));
+    EXPECT_EQ(table->txtB->text(), scale);
+    EXPECT_EQ(course.state.gProjectado, before.gProjectado);
+    EXPECT_EQ(course.state.gAno.toText(), "2001");
+    EXPECT_EQ(course.state.gSa.toNumber(), 20);
+    EXPECT_EQ(course.state.gB.toNumber(), before.gB.toNumber());
+}
+
 /// A stand entered by parameters in the thinned-stand dialog, the typed basal area off the
 /// table's by `offset` m2/ha.
 struct ParameterStand : Course {
