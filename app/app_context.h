@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QString>
 
+#include <optional>
+
 namespace talvek {
 
 class Forms;
@@ -13,6 +15,12 @@ class MessageBoxes;
 class ProgramEnd;
 class PrinterService;
 class FileDialogs;
+
+/// What the thinned-stand dialog confirmed when the stand was entered by its parameters.
+struct TypedParameters {
+    double basalArea;   ///< m2/ha, the leading number of the typed basal area
+    double percentile;  ///< cm, the typed 95th percentile
+};
 
 struct AppContext {
     SharedState& state;
@@ -22,6 +30,9 @@ struct AppContext {
     PrinterService& printer;
     FileDialogs& dialogs;
     QString reportFolder;  ///< the program's folder in production, a temporary one in tests
+    /// Set by the stand entry last confirmed when it was by parameters, whatever windows are
+    /// open since.
+    std::optional<TypedParameters> typedParameters = std::nullopt;
 
     /// Full path of the current report file gFichSim.
     QString reportPath() const { return QDir(reportFolder).filePath(QString::fromStdString(state.gFichSim)); }
