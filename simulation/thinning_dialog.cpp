@@ -109,7 +109,6 @@ void Form6::thinMechanically() {
     if (p < kMinPercent || p > kMaxPercent) return refuse(txtDmecanico, kTitleInvalid, message);
     const SharedState& s = ctx_.state;
     ThinnedStand thinned;
-    thinned.first = toWhole(s.gNdesb.toNumber());
     const auto thin = [&] {
         ROW(s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(), s.gTS.toNumber(), s.gBA.toNumber(), p / 100,
             thinned.bar, thinned.ar, thinned.br, thinned.cr, thinned.tsr);
@@ -135,10 +134,11 @@ void Form6::thinFromBelow() {
     ThinnedStand thinned;
     thinned.bar = r;
     const auto thin = [&] {
-        thinned.first = toWhole(s.gNdesb.toNumber());
+        int first = toWhole(s.gNdesb.toNumber());
         SELECT(s.gSa.toNumber(), s.gSI.toNumber(), s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(),
-               s.gTS.toNumber(), s.gBA.toNumber(), s.gDapMin.toNumber(), thinned.first, r, thinned.ar, thinned.br,
-               thinned.cr, thinned.tsr);
+               s.gTS.toNumber(), s.gBA.toNumber(), s.gDapMin.toNumber(), first, r, thinned.ar, thinned.br, thinned.cr,
+               thinned.tsr);
+        thinned.first = first;
     };
     if (!thinsSoundly(thin, thinned)) return refuseThinning(txtDselectivo);
     thin();
@@ -172,7 +172,7 @@ void Form6::takeThinning(const ThinnedStand& thinned) {
     s.gBr = thinned.br;
     s.gCr = thinned.cr;
     s.gTSr = thinned.tsr;
-    s.gNdesb = SharedValue::whole(thinned.first);
+    if (thinned.first) s.gNdesb = SharedValue::whole(*thinned.first);
     checkThinnedRange(thinned.bar);
     showThinnedStand();
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace talvek {
 
@@ -38,7 +39,7 @@ private:
         double br = 0;   ///< cm
         double cr = 0;
         double tsr = 0;  ///< trees/ha
-        int first = 1;   ///< gNdesb afterwards
+        std::optional<int> first;  ///< gNdesb after a thinning from below; a mechanical one keeps it
     };
 
     void thinMechanically();
