@@ -117,12 +117,7 @@ TEST(AfterThinningWindow, AProjectionTheModelCannotFitIsRefusedBeforeAnythingIsA
     const SharedState before = course.state;
     window->cmdProjectar->click();
     course.flushClosed();
-    EXPECT_EQ(course.end.count, 0);
-    ASSERT_EQ(course.boxes.shown.size(), 1u);
-    EXPECT_EQ(course.boxes.shown[0].kind, ShownBox::Critical);
-    EXPECT_EQ(course.boxes.shown[0].title, QStringLiteral("Dados Inválidos"));
-    EXPECT_EQ(course.report(), report);
-    EXPECT_EQ(course.state.gNTotais, 0);
+    EXPECT_TRUE(course.refusedWithoutTrace(report));
     EXPECT_EQ(course.forms.find<form7>(), window);
     EXPECT_TRUE(window->isVisible());
     ASSERT_TRUE(course.forms.isLoaded<Form5>());

@@ -77,10 +77,9 @@ struct Course : TestSession {
         return openStandTable();
     }
 
-    /// The same start through the real windows: the start window, the options dialog with
-    /// year 2001 and "Volumes sem casca", the stand-data dialog with age 15 and site class
-    /// "Elevada", the never-thinned entry with 1500 planted trees, and the stand-data OK.
-    Form5* startThroughWindows() {
+    /// The start window, the options dialog with year 2001 and "Volumes sem casca", then the
+    /// stand-data dialog opened.
+    Form2* openStandData() {
         Entrada* entry = forms.showWithoutOwner<Entrada>();
         entry->OModelo_Click();
         Form1* options = forms.find<Form1>();
@@ -88,7 +87,14 @@ struct Course : TestSession {
         options->txtAno->setText(QStringLiteral("2001"));
         options->cmdOK_Click();
         entry->Sim_Click();
-        Form2* stand = forms.find<Form2>();
+        return forms.find<Form2>();
+    }
+
+    /// The same start through the real windows: the start window, the options dialog with
+    /// year 2001 and "Volumes sem casca", the stand-data dialog with age 15 and site class
+    /// "Elevada", the never-thinned entry with 1500 planted trees, and the stand-data OK.
+    Form5* startThroughWindows() {
+        Form2* stand = openStandData();
         stand->txtIdade->setText(QStringLiteral("15"));
         stand->optCQualidade->setChecked(true);
         stand->optElev->setChecked(true);
@@ -115,6 +121,13 @@ struct Course : TestSession {
     form7* thin(bool mechanical, const QString& value) {
         chooseThinning(mechanical, value)->cmdOK_Click();
         return forms.find<form7>();
+    }
+
+    /// A step refused with one "Dados Inválidos" box, the program still running, nothing
+    /// appended to the report since it held `before` and nothing recorded.
+    bool refusedWithoutTrace(const QByteArray& before) const {
+        return end.count == 0 && boxes.shown.size() == 1 && boxes.shown[0].kind == ShownBox::Critical &&
+               boxes.shown[0].title == QStringLiteral("Dados Inválidos") && report() == before && state.gNTotais == 0;
     }
 
     QString reportPath() const { return ctx.reportPath(); }

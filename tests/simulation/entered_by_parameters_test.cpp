@@ -15,14 +15,7 @@ const QByteArray kInitialLine = "Par\xE2metros iniciais do povoamento: ";
 /// The start window, the options and the stand-data dialog with an age and a dominant height.
 struct EntryCourse : Course {
     explicit EntryCourse(const char* age) {
-        Entrada* entry = forms.showWithoutOwner<Entrada>();
-        entry->OModelo_Click();
-        Form1* options = forms.find<Form1>();
-        options->optVsc->setChecked(true);
-        options->txtAno->setText(QStringLiteral("2001"));
-        options->cmdOK_Click();
-        entry->Sim_Click();
-        stand = forms.find<Form2>();
+        stand = openStandData();
         stand->txtIdade->setText(QString::fromLatin1(age));
         stand->optADominante->setChecked(true);
         stand->txtADominante->setText(QStringLiteral("12"));

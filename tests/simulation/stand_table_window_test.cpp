@@ -100,12 +100,7 @@ TEST(StandTableWindow, AProjectionTheModelCannotFitIsRefusedAndLeavesTheTable) {
     const SharedState before = course.state;
     const QString scale = table->txtB->text();
     table->cmdProjectar->click();
-    EXPECT_EQ(course.end.count, 0);
-    ASSERT_EQ(course.boxes.shown.size(), 1u);
-    EXPECT_EQ(course.boxes.shown[0].kind, ShownBox::Critical);
-    EXPECT_EQ(course.boxes.shown[0].title, QStringLiteral("Dados Inválidos"));
-    EXPECT_EQ(course.report(), report);
-    EXPECT_EQ(course.state.gNTotais, 0);
+    EXPECT_TRUE(course.refusedWithoutTrace(report));
     EXPECT_TRUE(table->isVisible());
     EXPECT_EQ(table->txtIdade->text(), QStringLiteral("20"));
     EXPECT_EQ(table->txtB->text(), scale);

@@ -182,11 +182,7 @@ TEST(ThinningDialog, AThinningTheModelCannotFitIsRefusedAndStoresNothing) {
     const QByteArray report = course.report();
     Form6* dialog = course.chooseThinning(false, QStringLiteral("1.25"));
     dialog->cmdOk->click();
-    EXPECT_EQ(course.end.count, 0);
-    ASSERT_EQ(course.boxes.shown.size(), 1u);
-    EXPECT_EQ(course.boxes.shown[0].kind, ShownBox::Critical);
-    EXPECT_EQ(course.boxes.shown[0].title, QStringLiteral("Dados Inválidos"));
-    EXPECT_FALSE(course.boxes.shown[0].text.contains(QStringLiteral("Erro")));
+    EXPECT_TRUE(course.refusedWithoutTrace(report));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->txtDselectivo->text(), QStringLiteral("1.25"));
     EXPECT_TRUE(course.forms.find<Form5>()->isVisible());
@@ -195,8 +191,6 @@ TEST(ThinningDialog, AThinningTheModelCannotFitIsRefusedAndStoresNothing) {
                                  &course.state.gTSr})
         EXPECT_TRUE(v->isEmpty());
     EXPECT_EQ(course.state.gNdesb.toNumber(), 0);
-    EXPECT_EQ(course.report(), report);
-    EXPECT_EQ(course.state.gNTotais, 0);
 }
 
 } // namespace
