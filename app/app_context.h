@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QString>
 
+#include <optional>
+
 namespace talvek {
 
 class Forms;
@@ -14,6 +16,12 @@ class MessageBoxes;
 class ProgramEnd;
 class PrinterService;
 class FileDialogs;
+
+/// What the thinned-stand dialog confirmed when the stand was entered by its parameters.
+struct TypedParameters {
+    double basalArea;   ///< m2/ha, the leading number of the typed basal area
+    double percentile;  ///< cm, the typed 95th percentile
+};
 
 struct AppContext {
     SharedState& state;
@@ -24,6 +32,9 @@ struct AppContext {
     FileDialogs& dialogs;
     QString reportFolder;  ///< the program's folder in production, a temporary one in tests
     ReportClaim claim{};   ///< the report name this copy holds in reportFolder
+    /// Set by the stand entry last confirmed when it was by parameters, whatever windows are
+    /// open since.
+    std::optional<TypedParameters> typedParameters = std::nullopt;
 
     /// Full path of the current report file gFichSim.
     QString reportPath() const { return QDir(reportFolder).filePath(QString::fromStdString(state.gFichSim)); }

@@ -63,6 +63,7 @@ void Form3::cmdOK_Click() {
 
     SharedState& s = ctx_.state;
     USTAND(s.gSa, s.gSI, s.gHtdc, s.gTS, s.gTP, s.gBA, s.gDapMin, s.gA, s.gB, s.gC);
+    ctx_.typedParameters.reset();  // whatever the thinned-stand dialog shows
 
     Form2* standData = ctx_.forms.get<Form2>();
     standData->cmdDPdesb->setEnabled(false);

@@ -122,6 +122,7 @@ void Form4::confirmParameters() {
     fitDistribution(trees, percentile);
     s.gTS = roundHalfEven(trees + 0.5);  // the fit used the count as typed
     finish();
+    ctx_.typedParameters = TypedParameters{leadingNumber(txtAbasal->text()), percentile};
 }
 
 /// What the fit cannot take: no trees, no basal area, a percentile at or below the location.
@@ -155,6 +156,7 @@ void Form4::confirmClasses() {
     s.gA = 0.9 * stand.dmin;
     fitDistribution(stand.trees, stand.percentile);
     finish();
+    ctx_.typedParameters.reset();
 }
 
 /// A box that is neither empty nor a count of 0 to 32767 trees.

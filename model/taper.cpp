@@ -19,6 +19,14 @@ double section(double d, double h, double b0, double b1, double b2, double h1, d
                   (b0 * (z2 - z1) + b1 / 2.0 * (z2 * z2 - z1 * z1) + b2 / 3.0 * (z2 * z2 * z2 - z1 * z1 * z1)));
 }
 
+/// Volume (m3) of the stem of taper b between the heights lower and upper (m): 0 when the
+/// upper lies at or below the lower (a stump at or above the tree's height, a timber top
+/// diameter below the small-wood one), never a negative volume.
+double stemVolume(double d, double h, double b, double lower, double upper) {
+    if (!(upper > lower)) return 0.0;
+    return section(d, h, b, -2.0 * b, b, lower, upper);
+}
+
 } // namespace
 
 double CALCA(double d, double h, int bark) {
@@ -50,7 +58,7 @@ double VM(double d, double h, int bark, const VolumeLimits& limits) {
     double b = CALCA(d, h, bark);
     double hm = HTM(d, h, b, -2.0 * b, b, limits.dmin);
     if (hm < limits.altcorte) return 0.0;  // no timber above the stump
-    return section(d, h, b, -2.0 * b, b, limits.altcorte, hm);
+    return stemVolume(d, h, b, limits.altcorte, hm);
 }
 
 double VR(double d, double h, double vm, int bark, const VolumeLimits& limits) {
@@ -59,13 +67,13 @@ double VR(double d, double h, double vm, int bark, const VolumeLimits& limits) {
     if (hr < limits.altcorte) return 0.0;
     // Small wood starts where the timber ends, or at the stump for a tree without timber.
     double lower = vm == 0.0 ? limits.altcorte : HTM(d, h, b, -2.0 * b, b, limits.dmin);
-    return section(d, h, b, -2.0 * b, b, lower, hr);
+    return stemVolume(d, h, b, lower, hr);
 }
 
 double VL(double d, double h, [[maybe_unused]] double unused, int bark, const VolumeLimits& limits) {
     double b = CALCA(d, h, bark);
     double ht = HTL(d, h, b, -2.0 * b, b, 0.0);
-    return section(d, h, b, -2.0 * b, b, limits.altcorte, ht);
+    return stemVolume(d, h, b, limits.altcorte, ht);
 }
 
 } // namespace talvek

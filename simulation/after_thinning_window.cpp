@@ -54,16 +54,23 @@ void form7::EmptyGlobalsR(SharedValue& bar, SharedValue& ar, SharedValue& br, Sh
     for (SharedValue* v : {&bar, &ar, &br, &cr, &tsr}) *v = SharedValue::null();
 }
 
-void form7::cmdProjectar_Click() {
-    SharedState& s = ctx_.state;
-    s.gProjectado = "sim";
-    TXToutput2();
-    TotalArray2();
+void form7::takeThinnedStand(SharedState& s) {
     s.gTS = s.gTSr;
     s.gBA = s.gBAr;
     s.gA = s.gAr;
     s.gB = s.gBr;
     s.gC = s.gCr;
+}
+
+void form7::cmdProjectar_Click() {
+    SharedState trial = ctx_.state;
+    takeThinnedStand(trial);
+    if (!projectsSoundly(ctx_, trial)) return refuseProjection(ctx_);
+    SharedState& s = ctx_.state;
+    s.gProjectado = "sim";
+    TXToutput2();
+    TotalArray2();
+    takeThinnedStand(s);
     advanceYear(s);
     ctx_.forms.unload<Form5>();
     takeProjectedStand(s, projectCurrentStand(s));

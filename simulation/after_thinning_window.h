@@ -32,6 +32,8 @@ public:
 
 private:
     void showThinning();
+    /// The pending thinned stand becomes the current one.
+    static void takeThinnedStand(SharedState& s);
 };
 
 } // namespace talvek

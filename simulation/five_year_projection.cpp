@@ -2,6 +2,8 @@
 
 #include "model/projection.h"
 #include "model/site.h"
+#include "simulation/table_sources.h"
+#include "simulation/trial_run.h"
 
 namespace talvek {
 
@@ -14,6 +16,21 @@ ProjectedStand projectCurrentStand(const SharedState& s) {
            s.gC.toNumber(), p.sa, p.ba, p.ts, p.dapMin, p.a, p.b, p.c);
     p.htdc = HTDCF(p.sa, s.gSI.toNumber());
     return p;
+}
+
+bool projectsSoundly(AppContext& ctx, SharedState trial) {
+    return computesSoundly([&] {
+        trial.gProjectado = "sim";
+        advanceYear(trial);
+        const ProjectedStand p = projectCurrentStand(trial);
+        if (!(p.b > 0)) throw ComputationFailure("Weibull scale not above 0");
+        buildStandTable(StandInputs{p.sa, p.htdc, p.ts, p.ba, p.a, p.b, p.c, barkFlag(trial.gIcasca)},
+                        tableSources(ctx, trial));
+    });
+}
+
+void refuseProjection(AppContext& ctx) {
+    refuseStep(ctx, QStringLiteral("O modelo não consegue projectar este povoamento a 5 anos: a projecção não foi feita."));
 }
 
 void takeProjectedStand(SharedState& s, const ProjectedStand& p) {

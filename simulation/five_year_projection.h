@@ -5,6 +5,8 @@
 
 namespace talvek {
 
+struct AppContext;
+
 inline constexpr double kProjectionStep = 5;  ///< years
 
 struct ProjectedStand {
@@ -20,6 +22,13 @@ struct ProjectedStand {
 void advanceYear(SharedState& state);
 /// The current stand projected by the step; the basal-area stop propagates.
 ProjectedStand projectCurrentStand(const SharedState& state);
+/// The step of the window tried on a copy of the state that holds the stand to project:
+/// the year advanced, the projection and its table. False when the model cannot project the
+/// stand (a new scale not above 0, a failing computation); a model-range stop is left to the
+/// real step.
+bool projectsSoundly(AppContext& ctx, SharedState trial);
+/// The box of a refused projection.
+void refuseProjection(AppContext& ctx);
 /// The projected stand becomes the current one.
 void takeProjectedStand(SharedState& state, const ProjectedStand& p);
 

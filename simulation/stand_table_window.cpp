@@ -1,8 +1,6 @@
 #include "simulation/stand_table_window.h"
 
 #include "app/end_window.h"
-#include "app/regional.h"
-#include "app/thinned_entry.h"
 #include "simulation/five_year_projection.h"
 #include "simulation/record_table.h"
 #include "simulation/table_sources.h"
@@ -28,16 +26,16 @@ void Form5::formLoad() {
     TotalArray();
 }
 
-bool Form5::enteredByParameters() const {
-    const Form4* entry = ctx_.forms.find<Form4>();  // not open: not selected
-    return entry != nullptr && entry->optPPovoamento->isChecked();
+/// The typed parameters of a stand entered by them and not thinned from below since.
+const TypedParameters* Form5::enteredByParameters() const {
+    if (!ctx_.state.gNdesb.equals(0) || !ctx_.typedParameters) return nullptr;
+    return &*ctx_.typedParameters;
 }
 
 void Form5::checkTable(const StandTable& table) {
     checkStandRange(table.sumG);
-    const SharedState& s = ctx_.state;
-    if (s.gProjectado != "sim" && s.gNdesb.equals(0) && enteredByParameters())
-        checkTypedBasalArea(leadingNumber(ctx_.forms.find<Form4>()->txtAbasal->text()), table.sumG);
+    const TypedParameters* typed = enteredByParameters();
+    if (ctx_.state.gProjectado != "sim" && typed) checkTypedBasalArea(typed->basalArea, table.sumG);
 }
 
 void Form5::Stable(const StandInputs& stand) {
@@ -51,15 +49,15 @@ void Form5::Stable(const StandInputs& stand) {
 void Form5::TXToutput() {
     const SharedState& s = ctx_.state;
     std::optional<InitialParameters> initial;
-    if (s.gNdesb.equals(0) && enteredByParameters())
-        initial = InitialParameters{s.gTS.toNumber(), s.gBA.toNumber(), s.gDapMin.toNumber(),
-                                    toNumber(ctx_.forms.find<Form4>()->txtDp93->text())};
+    if (const TypedParameters* typed = enteredByParameters())
+        initial = InitialParameters{s.gTS.toNumber(), s.gBA.toNumber(), s.gDapMin.toNumber(), typed->percentile};
     appendReportLines(ctx_.reportPath(), standTableBlock(Frame1->title(), reportPanel(), Grelha, initial));
 }
 
 void Form5::TotalArray() { recordState(ctx_.state, ctx_.boxes, Grelha, RecordCode::StandTable); }
 
 void Form5::cmdProjectar_Click() {
+    if (!projectsSoundly(ctx_, ctx_.state)) return refuseProjection(ctx_);
     SharedState& s = ctx_.state;
     s.gProjectado = "sim";
     advanceYear(s);

@@ -29,7 +29,7 @@ public:
 
 private:
     void checkTable(const StandTable& table);
-    bool enteredByParameters() const;
+    const TypedParameters* enteredByParameters() const;
 };
 
 } // namespace talvek

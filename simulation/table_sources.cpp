@@ -10,8 +10,9 @@ VolumeLimits volumeLimits(const SharedState& s) {
     return {s.gAltcorte.toNumber(), s.gDmin.toNumber(), s.gDdesp.toNumber()};
 }
 
-TableSources tableSources(AppContext& ctx) {
-    const SharedState& s = ctx.state;
+TableSources tableSources(AppContext& ctx) { return tableSources(ctx, ctx.state); }
+
+TableSources tableSources(AppContext& ctx, const SharedState& s) {
     return {QString::fromStdString(s.gAno.toText()), s.gSI.toNumber(), ctx.forms.get<Form1>()->txtAltcorte->text(),
             volumeLimits(s)};
 }

@@ -12,6 +12,8 @@ VolumeLimits volumeLimits(const SharedState& state);
 
 /// Year, site index, the stump height as typed in the options dialog and the limits.
 TableSources tableSources(AppContext& ctx);
+/// The same, with the year, site index and limits of the given state (a trial copy).
+TableSources tableSources(AppContext& ctx, const SharedState& state);
 
 /// The bark flag of the volume functions: 0 without bark, 1 with.
 int barkFlag(const SharedValue& icasca);

@@ -6,6 +6,8 @@
 #include "simulation/after_thinning_window.h"
 #include "simulation/stand_table.h"
 #include "simulation/stand_table_window.h"
+#include "simulation/table_sources.h"
+#include "simulation/trial_run.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -105,17 +107,15 @@ void Form6::thinMechanically() {
     if (!readsAsNumber(t)) return refuse(txtDmecanico, kTitleInvalid, message);
     const double p = toNumber(t);
     if (p < kMinPercent || p > kMaxPercent) return refuse(txtDmecanico, kTitleInvalid, message);
-    SharedState& s = ctx_.state;
-    double bar = 0, ar = 0, br = 0, cr = 0, tsr = 0;
-    ROW(s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(), s.gTS.toNumber(), s.gBA.toNumber(), p / 100, bar, ar, br,
-        cr, tsr);
-    s.gBAr = bar;
-    s.gAr = ar;
-    s.gBr = br;
-    s.gCr = cr;
-    s.gTSr = tsr;
-    checkThinnedRange(bar);
-    showThinnedStand();
+    const SharedState& s = ctx_.state;
+    ThinnedStand thinned;
+    const auto thin = [&] {
+        ROW(s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(), s.gTS.toNumber(), s.gBA.toNumber(), p / 100,
+            thinned.bar, thinned.ar, thinned.br, thinned.cr, thinned.tsr);
+    };
+    if (!thinsSoundly(thin, thinned)) return refuseThinning(txtDmecanico);
+    thin();
+    takeThinning(thinned);
 }
 
 void Form6::thinFromBelow() {
@@ -123,7 +123,7 @@ void Form6::thinFromBelow() {
     if (!readsAsNumber(t))
         return refuse(txtDselectivo, kTitleInvalid, QStringLiteral("A área basal residual tem dados inválidos"));
     const double r = toNumber(t);
-    SharedState& s = ctx_.state;
+    const SharedState& s = ctx_.state;
     const double lo = kMinResidual * s.gBA.toNumber();
     const double hi = kMaxResidual * s.gBA.toNumber();
     if (r < lo || r > hi)
@@ -131,17 +131,49 @@ void Form6::thinFromBelow() {
                       QStringLiteral("Dados inválidos - A AB residual deve ter valores entre 50 e 75 % da AB do povoamento"),
                       QStringLiteral("Neste caso, a área basal residual deve ter valores entre ") + formatFixed(lo, 2) +
                           QStringLiteral(" e ") + formatFixed(hi, 2) + QStringLiteral(" m2/ha"));
-    s.gBAr = r;
-    int first = toWhole(s.gNdesb.toNumber());
-    double ar = 0, br = 0, cr = 0, tsr = 0;
-    SELECT(s.gSa.toNumber(), s.gSI.toNumber(), s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(), s.gTS.toNumber(),
-           s.gBA.toNumber(), s.gDapMin.toNumber(), first, r, ar, br, cr, tsr);
-    s.gAr = ar;
-    s.gBr = br;
-    s.gCr = cr;
-    s.gTSr = tsr;
-    s.gNdesb = SharedValue::whole(first);
-    checkThinnedRange(r);
+    ThinnedStand thinned;
+    thinned.bar = r;
+    const auto thin = [&] {
+        int first = toWhole(s.gNdesb.toNumber());
+        SELECT(s.gSa.toNumber(), s.gSI.toNumber(), s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(),
+               s.gTS.toNumber(), s.gBA.toNumber(), s.gDapMin.toNumber(), first, r, thinned.ar, thinned.br, thinned.cr,
+               thinned.tsr);
+        thinned.first = first;
+    };
+    if (!thinsSoundly(thin, thinned)) return refuseThinning(txtDselectivo);
+    thin();
+    takeThinning(thinned);
+}
+
+/// The thinning and the table of the thinned stand tried before anything is stored.
+bool Form6::thinsSoundly(const std::function<void()>& thin, const ThinnedStand& thinned) {
+    const SharedState& s = ctx_.state;
+    return computesSoundly([&] {
+        thin();
+        if (!(thinned.br > 0)) throw ComputationFailure("Weibull scale not above 0");
+        buildStandTable(StandInputs{s.gSa.toNumber(), s.gHtdc.toNumber(), thinned.tsr, thinned.bar, thinned.ar,
+                                    thinned.br, thinned.cr, barkFlag(s.gIcasca)},
+                        tableSources(ctx_));
+    });
+}
+
+void Form6::refuseThinning(QLineEdit* entry) {
+    refuseStep(ctx_, QStringLiteral("O modelo não consegue calcular o povoamento depois deste desbaste. "
+                                    "Escolha outro tipo ou intensidade de desbaste."));
+    activateWindow();
+    entry->setFocus();
+}
+
+/// The thinned stand becomes the pending one; the basal-area stop comes after it is stored.
+void Form6::takeThinning(const ThinnedStand& thinned) {
+    SharedState& s = ctx_.state;
+    s.gBAr = thinned.bar;
+    s.gAr = thinned.ar;
+    s.gBr = thinned.br;
+    s.gCr = thinned.cr;
+    s.gTSr = thinned.tsr;
+    if (thinned.first) s.gNdesb = SharedValue::whole(*thinned.first);
+    checkThinnedRange(thinned.bar);
     showThinnedStand();
 }
 

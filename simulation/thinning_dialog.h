@@ -9,6 +9,9 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 namespace talvek {
 
 class Form6 : public FormBase<QWidget> {
@@ -29,10 +32,23 @@ public:
     QPushButton* cmdOk = nullptr;
 
 private:
+    /// The stand just after a thinning, before it is stored as the pending one.
+    struct ThinnedStand {
+        double bar = 0;  ///< m2/ha
+        double ar = 0;   ///< cm
+        double br = 0;   ///< cm
+        double cr = 0;
+        double tsr = 0;  ///< trees/ha
+        std::optional<int> first;  ///< gNdesb after a thinning from below; a mechanical one keeps it
+    };
+
     void thinMechanically();
     void thinFromBelow();
     void askToLeave();
     void refuse(QLineEdit* box, const QString& title, const QString& text);
+    bool thinsSoundly(const std::function<void()>& thin, const ThinnedStand& thinned);
+    void refuseThinning(QLineEdit* entry);
+    void takeThinning(const ThinnedStand& thinned);
     void showThinnedStand();
 };
 

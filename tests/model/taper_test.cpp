@@ -68,6 +68,33 @@ TEST(Taper, SmallWoodBelowTheStumpGivesNoSmallWood) {
     EXPECT_EQ(VR(20, 15, 0.5, 1, high), 0.0);
 }
 
+TEST(Taper, NoNegativeVolumeWhereTheUpperHeightIsNotAboveTheLower) {
+    struct Case {
+        const char* what;
+        VolumeLimits limits;
+        double d, h;
+        int bark;
+        double vm, vr, vl;  ///< m3, 6 decimals; -1: positive
+    };
+    const Case cases[] = {
+        {"stump at the tree's height", {15, 20, 7}, 20, 15, 1, 0, 0, 0},
+        {"stump above the tree's height", {16, 20, 7}, 20, 15, 1, 0, 0, 0},
+        {"stump above, without bark", {25, 20, 7}, 30, 20, 0, 0, 0, 0},
+        {"timber top below the small-wood top", {0.15, 7, 20}, 20, 15, 1, -1, 0, 0.197698},
+        {"timber top equal to the small-wood top", {0.15, 20, 20}, 20, 15, 1, 0.059776, 0, 0.197698},
+    };
+    for (const Case& k : cases) {
+        const double vm = VM(k.d, k.h, k.bark, k.limits);
+        const double vr = VR(k.d, k.h, vm, k.bark, k.limits);
+        const double vl = VL(k.d, k.h, vr, k.bark, k.limits);
+        for (const auto& [got, want] : {std::pair{vm, k.vm}, std::pair{vr, k.vr}, std::pair{vl, k.vl}}) {
+            if (want < 0) EXPECT_GT(got, 0) << k.what;
+            else EXPECT_NEAR(got, want, 5e-7) << k.what;
+        }
+        EXPECT_GE(vl - (vm + vr), 0) << k.what;  // the firewood remainder
+    }
+}
+
 TEST(Taper, NoDiameterOrHeightFails) {
     EXPECT_THROW(CALCA(0, 15, 0), ComputationFailure);
     EXPECT_THROW(CALCA(20, 0, 1), ComputationFailure);

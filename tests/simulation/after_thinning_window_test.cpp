@@ -104,5 +104,31 @@ TEST(AfterThinningWindow, ProjectingMakesTheThinnedStandCurrentAndReopensTheTabl
     EXPECT_LT(report.indexOf("Caracteristicas do povoamento - Desbaste"), report.indexOf("Ano 2006"));
 }
 
+TEST(AfterThinningWindow, AProjectionTheModelCannotFitIsRefusedBeforeAnythingIsAdded) {
+    // A near-empty stand: projected, its percentile falls below the new location.
+    Course course;
+    course.confirmOptions();
+    course.enterByParameters(20, 12, "100", "0.01", "5", "10");
+    course.openStandTable();
+    form7* window = course.thin(true, QStringLiteral("15"));
+    ASSERT_NE(window, nullptr);
+    course.boxes.clear();
+    const QByteArray report = course.report();
+    const SharedState before = course.state;
+    window->cmdProjectar->click();
+    course.flushClosed();
+    EXPECT_TRUE(course.refusedWithoutTrace(report));
+    EXPECT_EQ(course.forms.find<form7>(), window);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(course.forms.isLoaded<Form5>());
+    EXPECT_FALSE(course.forms.find<Form5>()->isVisible());
+    EXPECT_TRUE(pending(course.state));
+    EXPECT_EQ(course.state.gProjectado, before.gProjectado);
+    EXPECT_EQ(course.state.gAno.toText(), "2001");
+    EXPECT_EQ(course.state.gSa.toNumber(), 20);
+    EXPECT_EQ(course.state.gBA.toNumber(), before.gBA.toNumber());
+    EXPECT_EQ(course.state.gB.toNumber(), before.gB.toNumber());
+}
+
 } // namespace
 } // namespace talvek::testing

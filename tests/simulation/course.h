@@ -6,6 +6,7 @@
 #include "app/options_dialog.h"
 #include "app/stand_data_dialog.h"
 #include "app/start_window.h"
+#include "app/thinned_entry.h"
 #include "model/site.h"
 #include "model/stand_completion.h"
 #include "simulation/after_thinning_window.h"
@@ -52,6 +53,23 @@ struct Course : TestSession {
                state.gC);
     }
 
+    /// Age and dominant height, then a thinned stand confirmed by parameters in the
+    /// thinned-stand dialog, which stays open and hidden.
+    Form4* enterByParameters(double age, double height, const char* trees, const char* basalArea,
+                             const char* dmin, const char* percentile) {
+        state.gSa = age;
+        state.gHtdc = height;
+        state.gSI = SF(age, height);
+        Form4* entry = forms.get<Form4>();
+        entry->optPPovoamento->setChecked(true);
+        entry->txtAvivas->setText(QString::fromLatin1(trees));
+        entry->txtAbasal->setText(QString::fromLatin1(basalArea));
+        entry->txtDmin->setText(QString::fromLatin1(dmin));
+        entry->txtDp93->setText(QString::fromLatin1(percentile));
+        entry->cmdOK_Click();
+        return entry;
+    }
+
     /// The usual start: options, age 15, site class "Elevada", 1500 planted trees.
     Form5* start() {
         confirmOptions();
@@ -59,10 +77,9 @@ struct Course : TestSession {
         return openStandTable();
     }
 
-    /// The same start through the real windows: the start window, the options dialog with
-    /// year 2001 and "Volumes sem casca", the stand-data dialog with age 15 and site class
-    /// "Elevada", the never-thinned entry with 1500 planted trees, and the stand-data OK.
-    Form5* startThroughWindows() {
+    /// The start window, the options dialog with year 2001 and "Volumes sem casca", then the
+    /// stand-data dialog opened.
+    Form2* openStandData() {
         Entrada* entry = forms.showWithoutOwner<Entrada>();
         entry->OModelo_Click();
         Form1* options = forms.find<Form1>();
@@ -70,7 +87,14 @@ struct Course : TestSession {
         options->txtAno->setText(QStringLiteral("2001"));
         options->cmdOK_Click();
         entry->Sim_Click();
-        Form2* stand = forms.find<Form2>();
+        return forms.find<Form2>();
+    }
+
+    /// The same start through the real windows: the start window, the options dialog with
+    /// year 2001 and "Volumes sem casca", the stand-data dialog with age 15 and site class
+    /// "Elevada", the never-thinned entry with 1500 planted trees, and the stand-data OK.
+    Form5* startThroughWindows() {
+        Form2* stand = openStandData();
         stand->txtIdade->setText(QStringLiteral("15"));
         stand->optCQualidade->setChecked(true);
         stand->optElev->setChecked(true);
@@ -97,6 +121,13 @@ struct Course : TestSession {
     form7* thin(bool mechanical, const QString& value) {
         chooseThinning(mechanical, value)->cmdOK_Click();
         return forms.find<form7>();
+    }
+
+    /// A step refused with one "Dados Inválidos" box, the program still running, nothing
+    /// appended to the report since it held `before` and nothing recorded.
+    bool refusedWithoutTrace(const QByteArray& before) const {
+        return end.count == 0 && boxes.shown.size() == 1 && boxes.shown[0].kind == ShownBox::Critical &&
+               boxes.shown[0].title == QStringLiteral("Dados Inválidos") && report() == before && state.gNTotais == 0;
     }
 
     QString reportPath() const { return ctx.reportPath(); }

@@ -89,10 +89,32 @@ TEST(StandTableWindow, EndingClosesTheTableAndShowsTheEndWindow) {
     EXPECT_EQ(course.state.gNTotais, 0);
 }
 
+TEST(StandTableWindow, AProjectionTheModelCannotFitIsRefusedAndLeavesTheTable) {
+    // A near-empty stand: projected, its percentile falls below the new location.
+    Course course;
+    course.confirmOptions();
+    course.enterByParameters(20, 12, "100", "0.01", "5", "10");
+    Form5* table = course.openStandTable();
+    course.boxes.clear();
+    const QByteArray report = course.report();
+    const SharedState before = course.state;
+    const QString scale = table->txtB->text();
+    table->cmdProjectar->click();
+    EXPECT_TRUE(course.refusedWithoutTrace(report));
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->txtIdade->text(), QStringLiteral("20"));
+    EXPECT_EQ(table->txtB->text(), scale);
+    EXPECT_EQ(course.state.gProjectado, before.gProjectado);
+    EXPECT_EQ(course.state.gAno.toText(), "2001");
+    EXPECT_EQ(course.state.gSa.toNumber(), 20);
+    EXPECT_EQ(course.state.gB.toNumber(), before.gB.toNumber());
+}
+
 /// A stand entered by parameters in the thinned-stand dialog, the typed basal area off the
-/// table's by `offset` m2/ha.
+/// table's by `offset` m2/ha. `confirmed`: that entry is the one confirmed; the dialog stays
+/// open in the mode given.
 struct ParameterStand : Course {
-    explicit ParameterStand(double offset, bool parameterMode = true) {
+    explicit ParameterStand(double offset, bool parameterMode = true, bool confirmed = true) {
         confirmOptions();
         enterNeverThinned(15, 19, 1500);
         state.gNdesb = SharedValue::whole(0);
@@ -103,6 +125,7 @@ struct ParameterStand : Course {
         (parameterMode ? entry->optPPovoamento : entry->optCDap)->setChecked(true);
         entry->txtAbasal->setText(formatFixed(sumG + offset, 2));
         entry->txtDp93->setText(QStringLiteral("30"));
+        if (confirmed) ctx.typedParameters = TypedParameters{leadingNumber(entry->txtAbasal->text()), 30};
     }
     void open() { runGuarded(ctx, [this] { openStandTable(); }); }
     double sumG = 0;
@@ -113,22 +136,25 @@ TEST(StandTableWindow, ConsistencyCheckOfAStandEnteredByParameters) {
         const char* what;
         double offset;
         bool parameterMode;
+        bool confirmed;
         const char* projected;
         int ndesb;
         bool form4Open;
         bool stops;
     };
     const Case cases[] = {
-        {"within 1", 0.99, true, "", 0, true, false},
-        {"above by more", 1.02, true, "", 0, true, true},
-        {"below by more", -1.02, true, "nao", 0, true, true},
-        {"after a projection", 5, true, "sim", 0, true, false},
-        {"never thinned", 5, true, "", 1, true, false},
-        {"entered by classes", 5, false, "", 0, true, false},
-        {"dialog not open", 5, true, "", 0, false, false},
+        {"within 1", 0.99, true, true, "", 0, true, false},
+        {"above by more", 1.02, true, true, "", 0, true, true},
+        {"below by more", -1.02, true, true, "nao", 0, true, true},
+        {"after a projection", 5, true, true, "sim", 0, true, false},
+        {"never thinned", 5, true, true, "", 1, true, false},
+        {"entered by classes", 5, false, false, "", 0, true, false},
+        {"parameters typed, never confirmed", 5, true, false, "", 0, true, false},
+        {"confirmed, dialog switched to classes since", 5, false, true, "", 0, true, true},
+        {"confirmed, dialog closed since", 5, true, true, "", 0, false, true},
     };
     for (const Case& k : cases) {
-        ParameterStand course(k.offset, k.parameterMode);
+        ParameterStand course(k.offset, k.parameterMode, k.confirmed);
         course.state.gProjectado = k.projected;
         course.state.gNdesb = SharedValue::whole(k.ndesb);
         if (!k.form4Open) course.forms.unload<Form4>();
@@ -155,8 +181,7 @@ TEST(StandTableWindow, InitialParametersLineOnlyForAStandEnteredByParameters) {
                   QStringLiteral("Características do povoamento com desbaste prévio"));
     }
     {
-        ParameterStand course(0);
-        course.forms.unload<Form4>();
+        ParameterStand course(0, true, false);  // typed, never confirmed
         course.open();
         EXPECT_FALSE(course.report().contains(line));
     }

@@ -171,5 +171,27 @@ TEST(ThinningDialog, ReopenedAfterProjectingShowsTheEarlierEntries) {
     EXPECT_DOUBLE_EQ(course.state.gTSr.toNumber(), ts * 0.75);
 }
 
+TEST(ThinningDialog, AThinningTheModelCannotFitIsRefusedAndStoresNothing) {
+    // A narrow stand: its percentile lies between 0.9 x and 1 x the minimum diameter, so the
+    // fit after a thinning from below puts the percentile below the new location.
+    Course course;
+    course.confirmOptions();
+    course.enterByParameters(20, 12, "100", "2.5", "20", "19");
+    course.openStandTable();
+    course.boxes.clear();
+    const QByteArray report = course.report();
+    Form6* dialog = course.chooseThinning(false, QStringLiteral("1.25"));
+    dialog->cmdOk->click();
+    EXPECT_TRUE(course.refusedWithoutTrace(report));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->txtDselectivo->text(), QStringLiteral("1.25"));
+    EXPECT_TRUE(course.forms.find<Form5>()->isVisible());
+    EXPECT_FALSE(course.forms.isLoaded<form7>());
+    for (const SharedValue* v : {&course.state.gBAr, &course.state.gAr, &course.state.gBr, &course.state.gCr,
+                                 &course.state.gTSr})
+        EXPECT_TRUE(v->isEmpty());
+    EXPECT_EQ(course.state.gNdesb.toNumber(), 0);
+}
+
 } // namespace
 } // namespace talvek::testing

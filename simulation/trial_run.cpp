@@ -1,0 +1,20 @@
+#include "simulation/trial_run.h"
+
+#include "app/app_context.h"
+#include "app/message_boxes.h"
+
+namespace talvek {
+
+bool computesSoundly(const std::function<void()>& trial) {
+    try {
+        trial();
+    } catch (const ComputationFailure&) {
+        return false;
+    } catch (const ModelRangeStop&) {
+    }
+    return true;
+}
+
+void refuseStep(AppContext& ctx, const QString& text) { ctx.boxes.critical(QStringLiteral("Dados Inválidos"), text); }
+
+} // namespace talvek
