@@ -72,14 +72,6 @@ void placeLegend(QChart* chart, const ChartData& d) {
 
 } // namespace
 
-void ChartData::appendRow(const QString& label, const std::vector<std::optional<double>>& values) {
-    categories << label;
-    for (size_t i = 0; i < series.size(); ++i) {
-        series[i].values.resize(categories.size() - 1);
-        series[i].values.push_back(i < values.size() ? values[i] : std::nullopt);
-    }
-}
-
 ChartView::ChartView(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);

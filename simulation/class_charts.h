@@ -1,7 +1,7 @@
 // Charts by diameter class, as plain data from the stand-table grids.
 #pragma once
 
-#include "simulation/chart.h"
+#include "simulation/chart_data.h"
 #include "simulation/grid.h"
 
 namespace talvek {

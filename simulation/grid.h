@@ -1,9 +1,8 @@
 // A table of text cells with the operations the stand tables and the summary use.
-// It is plain data; GridView puts it on screen.
+// It is plain data; GridView (grid_view.h) puts it on screen.
 #pragma once
 
 #include <QString>
-#include <QTableWidget>
 
 #include <span>
 #include <vector>
@@ -61,16 +60,6 @@ private:
     int col_ = 0;
     std::vector<std::vector<Cell>> cells_{std::vector<Cell>{}};
     std::vector<int> widths_;
-};
-
-/// Shows a Grid: row 0 as the header, column widths converted from twips.
-class GridView : public QTableWidget {
-public:
-    explicit GridView(QWidget* parent = nullptr);
-    void showGrid(const Grid& grid);
-
-private:
-    void fitColumnsToTheirTexts();
 };
 
 } // namespace talvek

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/form_base.h"
-#include "simulation/grid.h"
+#include "simulation/grid_view.h"
 #include "simulation/report_file.h"
 #include "simulation/stand_table.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/shared_state.h"
-#include "simulation/chart.h"
+#include "simulation/chart_data.h"
 #include "simulation/grid.h"
 
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "app/form_base.h"
 #include "simulation/chart.h"
-#include "simulation/grid.h"
+#include "simulation/grid_view.h"
 
 #include <QLabel>
 #include <QPushButton>
