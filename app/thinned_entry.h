@@ -44,7 +44,9 @@ private:
     void confirmClasses();
     bool parametersRefused(double trees, double basalArea, double dmin, double percentile);
     bool classesRefused();
-    void fitDistribution(double trees, double percentile);
+    bool fits(SharedState& trial, double trees, double percentile);
+    static void fitDistribution(SharedState& s, double trees, double percentile);
+    void take(const SharedState& trial);
     void finish();
     void refuse(const QString& text);
 };
