@@ -1,6 +1,9 @@
 // Every box of the options and stand dialogs refuses a decimal comma, a grouping and a lone
 // point with its own refusal, as it refuses any other text that is no number.
 
+#include "simulation/after_thinning_window.h"
+#include "simulation/stand_table_window.h"
+#include "simulation/thinning_dialog.h"
 #include "tests/app/app_fixture.h"
 
 #include <functional>
@@ -144,4 +147,37 @@ TEST(TypedNumbers, TheOptionsKeepTheYearAndStumpHeightAsTypedWithAPoint) {
     f->cmdOK_Click();
     EXPECT_EQ(run.state.gAltcorte.toNumber(), 0.15);
     EXPECT_FALSE(f->isVisible());
+}
+
+TEST(TypedNumbers, TheThinningDialogRefusesACommaPercentageAndResidual) {
+    // "1,5" % was once a 15 % thinning and "10,5" m2/ha a residual of 105.
+    struct Case { bool mechanical; const char* text; const char* refusal; };
+    const Case cases[] = {
+        {true, "1,5", "A % de árv. a retirar deve ter valores entre 15 e 50 %"},
+        {true, "2,0", "A % de árv. a retirar deve ter valores entre 15 e 50 %"},
+        {false, "10,5", "A área basal residual tem dados inválidos"},
+        {false, ".", "A área basal residual tem dados inválidos"},
+    };
+    for (const Case& c : cases) {
+        TestSession run;
+        standData(run, "20", "14")->cmdDPndesb_Click();
+        Form3* entry = run.forms.find<Form3>();
+        ASSERT_NE(entry, nullptr);
+        entry->txtNArvVP->setText("1000");
+        entry->optArvVivas->setChecked(true);
+        entry->cmdOK_Click();
+        run.forms.find<Form2>()->cmdOK_Click();
+        run.forms.find<Form5>()->cmdDesbastar_Click();
+        Form6* f = run.forms.find<Form6>();
+        ASSERT_NE(f, nullptr);
+        run.boxes.clear();
+        (c.mechanical ? f->optDmecanico : f->optDselectivo)->setChecked(true);
+        (c.mechanical ? f->txtDmecanico : f->txtDselectivo)->setText(c.text);
+        f->cmdOK_Click();
+        const ShownBox* shown = run.boxes.last();
+        ASSERT_NE(shown, nullptr) << c.text;
+        EXPECT_EQ(shown->text.toStdString(), c.refusal) << c.text;
+        EXPECT_FALSE(run.state.gBAr.isSet()) << c.text;
+        EXPECT_FALSE(run.forms.isLoaded<form7>()) << c.text;
+    }
 }
