@@ -32,6 +32,7 @@ const QString kMissingHeight =
     QStringLiteral("Para continuar necessita de preencher correctamente a altura dominante...");
 const QString kMissingClass =
     QStringLiteral("Para continuar necessita de preencher correctamente a Classe de qualidade...");
+
 /// The stand table shows the age and the site index as 16-bit whole numbers.
 bool showsWhole(double x) { return roundHalfEven(x) <= 32767; }
 
