@@ -5,6 +5,7 @@
 #include "app/message_boxes.h"
 #include "app/regional.h"
 #include "app/stand_data_dialog.h"
+#include "app/stand_trial.h"
 #include "model/stand_completion.h"
 
 #include <QGridLayout>
@@ -16,6 +17,8 @@ namespace talvek {
 
 namespace {
 const QString kInvalid = QStringLiteral("Dados Inválidos");
+const QString kNoTable = QStringLiteral(
+    "O modelo não consegue calcular a tabela deste povoamento: reveja a idade, a altura dominante e o nº de árvores.");
 } // namespace
 
 Form3::Form3(AppContext& ctx) : FormBase(ctx) {
@@ -85,24 +88,29 @@ bool Form3::refused(double count) {
     return true;
 }
 
-/// Tries the completion on a copy first: a count the model cannot complete into a stand
-/// (a scale of 0 or below, or a failing computation) is refused and nothing is stored.
+/// Tries the completion and its stand table on a copy first: a count the model cannot
+/// complete into a stand (a scale of 0 or below, or a failing computation) is refused and
+/// nothing is stored.
 bool Form3::completes(std::int16_t count) {
     SharedState trial = ctx_.state;
     storeCount(trial, count);
-    bool sound = true;
+    bool completed = true;
     try {
         USTAND(trial.gSa, trial.gSI, trial.gHtdc, trial.gTS, trial.gTP, trial.gBA, trial.gDapMin, trial.gA, trial.gB,
                trial.gC);
-        sound = trial.gB.toNumber() > 0;
+        completed = trial.gB.toNumber() > 0;
     } catch (const ComputationFailure&) {
-        sound = false;
+        completed = false;
     } catch (const ModelRangeStop&) {
-        // The real completion shows this stop and ends the program.
+        return true;  // the real completion shows this stop and ends the program
     }
-    if (!sound)
+    if (!completed) {
         ctx_.boxes.critical(kInvalid, QStringLiteral("Com este nº de árvores o modelo não consegue completar o povoamento."));
-    return sound;
+        return false;
+    }
+    if (tableCanBeBuilt(trial)) return true;
+    ctx_.boxes.critical(kInvalid, kNoTable);
+    return false;
 }
 
 void Form3::storeCount(SharedState& s, std::int16_t count) {

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace talvek {
 
 namespace {
@@ -90,8 +92,27 @@ void Form1::cmdOK_Click() {
 }
 
 namespace {
+
 constexpr double kLatestYear = 9999;
 constexpr double kLargestLimit = 1000;  ///< cm or m
+
+/// The typed limit, when its text converts and stays within what a tree can reach (no tree is
+/// 1000 cm thick or 1000 m tall; beyond that the taper's powers overflow).
+std::optional<double> typedLimit(const QLineEdit* box) {
+    if (!readsAsNumber(box->text())) return std::nullopt;
+    const double x = toNumber(box->text());
+    if (x > kLargestLimit) return std::nullopt;
+    return x;
+}
+
+/// What a limit holds after OK: the typed value above 0, else the earlier one, where a value
+/// never assigned counts as 0 and a cleared one (after a new simulation) leaves none.
+std::optional<double> limitAfterOk(double typed, const SharedValue& before) {
+    if (typed > 0) return typed;
+    if (before.isNull()) return std::nullopt;
+    return before.toNumber();
+}
+
 } // namespace
 
 bool Form1::storeYear() {
@@ -106,19 +127,38 @@ bool Form1::storeYear() {
 }
 
 bool Form1::storeLimits() {
+    if (limitsRefused()) return false;
     SharedState& s = ctx_.state;
     const std::pair<QLineEdit*, SharedValue*> limits[] = {
         {txtDmin, &s.gDmin}, {txtCmin, &s.gCmin}, {txtAltcorte, &s.gAltcorte}, {txtDdesp, &s.gDdesp}};
     for (const auto& [box, value] : limits) {
-        // No tree is 1000 cm thick or 1000 m tall; beyond that the taper's powers overflow.
-        if (!readsAsNumber(box->text()) || toNumber(box->text()) > kLargestLimit) {
+        const std::optional<double> x = typedLimit(box);
+        if (!x) {
             ctx_.boxes.exclamation(kInvalidTitle, kInvalidTitle);
             return false;
         }
         // A limit of 0 or less is passed over in silence: the earlier value stays.
-        const double x = toNumber(box->text());
-        if (x > 0) *value = x;
+        if (*x > 0) *value = *x;
     }
+    return true;
+}
+
+/// Limits the volumes cannot use, refused before any is stored: a top or stump left cleared,
+/// or a small-wood top not below the timber top (its volume would come out negative).
+bool Form1::limitsRefused() {
+    const std::optional<double> dmin = typedLimit(txtDmin), stump = typedLimit(txtAltcorte), ddesp = typedLimit(txtDdesp);
+    if (!dmin || !typedLimit(txtCmin) || !stump || !ddesp) return false;  // reported in order by storeLimits
+    const SharedState& s = ctx_.state;
+    const std::optional<double> timberTop = limitAfterOk(*dmin, s.gDmin);
+    const std::optional<double> smallTop = limitAfterOk(*ddesp, s.gDdesp);
+    QString why;
+    if (!timberTop) why = QStringLiteral("O diâmetro mínimo para madeira deve ser superior a zero.");
+    else if (!limitAfterOk(*stump, s.gAltcorte)) why = QStringLiteral("A altura do corte deve ser superior a zero.");
+    else if (!smallTop) why = QStringLiteral("O diâmetro de desponta deve ser superior a zero.");
+    else if (!(*smallTop < *timberTop))
+        why = QStringLiteral("O diâmetro de desponta deve ser inferior ao diâmetro mínimo para madeira.");
+    if (why.isEmpty()) return false;
+    ctx_.boxes.critical(kInvalidTitle, why);
     return true;
 }
 

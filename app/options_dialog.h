@@ -36,6 +36,7 @@ private:
     QGroupBox* buildLimits();
     bool storeYear();
     bool storeLimits();
+    bool limitsRefused();
 };
 
 } // namespace talvek

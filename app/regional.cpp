@@ -1,5 +1,6 @@
 #include "app/regional.h"
 
+#include "model/number_text.h"
 #include "model/shared_state.h"
 
 #include <array>
@@ -9,45 +10,9 @@
 
 namespace talvek {
 
-namespace {
+bool readsAsNumber(const QString& text) { return readNumber(text.toStdString()).has_value(); }
 
-// Strict decimal parse with a point: optional sign, digits, optional fraction, optional exponent.
-bool parsePointDecimal(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    const char* first = s.data();
-    const char* last = s.data() + s.size();
-    if (*first == '+') ++first;
-    if (first == last) return false;
-    auto [p, ec] = std::from_chars(first, last, out, std::chars_format::general);
-    return ec == std::errc() && p == last && std::isfinite(out);
-}
-
-std::string regionalToPoint(const QString& text, const QLocale& locale) {
-    const QString dec = locale.decimalPoint();
-    const QString grp = locale.groupSeparator();
-    QString t = text.trimmed();
-    if (!grp.isEmpty() && grp != dec) t.remove(grp);
-    if (dec != QLatin1String(".")) {
-        t.remove(QLatin1Char('.'));  // where the point is no decimal symbol it only groups digits
-        t.replace(dec, QLatin1String("."));
-    }
-    if (t.startsWith(QLatin1Char('.')) || t.startsWith(QLatin1String("-."))) t.insert(t.indexOf('.'), '0');
-    return t.toStdString();
-}
-
-} // namespace
-
-bool readsAsNumber(const QString& text, const QLocale& locale) {
-    double x = 0;
-    return parsePointDecimal(regionalToPoint(text, locale), x);
-}
-
-double toNumber(const QString& text, const QLocale& locale) {
-    double x = 0;
-    if (!parsePointDecimal(regionalToPoint(text, locale), x))
-        throw ComputationFailure("Type mismatch: \"" + text.toStdString() + "\" is not a number");
-    return x;
-}
+double toNumber(const QString& text) { return numberFromText(text.toStdString()); }
 
 double leadingNumber(const QString& text) {
     // Blanks are skipped inside the number, as the leading-number rule of the run time does.

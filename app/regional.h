@@ -1,19 +1,18 @@
 // Numbers as the user types and reads them. Nobody formats or parses numbers any other way.
 #pragma once
 
-#include <QLocale>
 #include <QString>
 
 #include <cstdint>
 
 namespace talvek {
 
-/// A text reads as a number when it is a decimal number in the regional notation
-/// (group separators are ignored, as the regional conversion does); empty does not.
-bool readsAsNumber(const QString& text, const QLocale& locale = QLocale::system());
+/// A text reads as a number when it is a decimal number written with a point, as
+/// readNumber (model/number_text.h) takes it: no grouping, no comma; empty does not.
+bool readsAsNumber(const QString& text);
 
 /// The text converted to a number; throws ComputationFailure when it does not read as one.
-double toNumber(const QString& text, const QLocale& locale = QLocale::system());
+double toNumber(const QString& text);
 
 /// The number written at the start of the text with a point as separator; 0 when none.
 double leadingNumber(const QString& text);

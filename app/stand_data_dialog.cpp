@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace talvek {
 
 namespace {
@@ -30,6 +32,30 @@ const QString kMissingHeight =
     QStringLiteral("Para continuar necessita de preencher correctamente a altura dominante...");
 const QString kMissingClass =
     QStringLiteral("Para continuar necessita de preencher correctamente a Classe de qualidade...");
+
+/// The stand table shows the age and the site index as 16-bit whole numbers.
+bool showsWhole(double x) { return roundHalfEven(x) <= 32767; }
+
+/// The site index of a typed age and dominant height, when the table can show it.
+std::optional<double> siteIndexOf(double age, double hdom) {
+    try {
+        const double si = SF(age, hdom);
+        if (showsWhole(si)) return si;
+    } catch (const ComputationFailure&) {
+    }
+    return std::nullopt;
+}
+
+/// The dominant height of a site class at a typed age; a very young stand has none above 0.
+std::optional<double> heightOfClass(double age, double si) {
+    try {
+        const double hdom = HTDCF(age, si);
+        if (hdom > 0) return hdom;
+    } catch (const ComputationFailure&) {
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Form2::Form2(AppContext& ctx) : FormBase(ctx) {
@@ -171,19 +197,29 @@ void Form2::OPCOESFORM2(SharedValue& saG, SharedValue& htdcG, SharedValue& s) {
         refuse(QStringLiteral("A idade do povoamento deve ser superior a zero."));
         return;
     }
+    if (!showsWhole(age)) {
+        refuse(QStringLiteral("A idade do povoamento não pode exceder 32767 anos."));
+        return;
+    }
     readSite(age, saG, htdcG, s);
 }
 
 void Form2::readSite(double age, SharedValue& saG, SharedValue& htdcG, SharedValue& s) {
     if (optCQualidade->isChecked()) {
         double si = 0;
-        saG = age;
         if (!classSiteIndex(si)) {
+            saG = age;
             ctx_.boxes.critical(kMissingTitle, kMissingClass);
             return;
         }
+        const std::optional<double> hdom = heightOfClass(age, si);
+        if (!hdom) {
+            refuse(QStringLiteral("Com esta idade o modelo não consegue calcular a altura dominante."));
+            return;
+        }
+        saG = age;
         s = SharedValue::whole(static_cast<long long>(si));
-        htdcG = HTDCF(age, si);
+        htdcG = *hdom;
         return;
     }
     if (!readsAsNumber(txtADominante->text())) {
@@ -196,9 +232,15 @@ void Form2::readSite(double age, SharedValue& saG, SharedValue& htdcG, SharedVal
         refuse(QStringLiteral("A altura dominante deve ser superior a zero."));
         return;
     }
+    const std::optional<double> si = siteIndexOf(age, hdom);
+    if (!si) {
+        refuse(QStringLiteral("Com esta idade e esta altura dominante o modelo não consegue calcular a classe de "
+                              "qualidade."));
+        return;
+    }
     saG = age;
     htdcG = hdom;
-    s = SF(age, hdom);
+    s = *si;
 }
 
 bool Form2::classSiteIndex(double& si) const {

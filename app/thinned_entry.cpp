@@ -5,6 +5,7 @@
 #include "app/message_boxes.h"
 #include "app/regional.h"
 #include "app/stand_data_dialog.h"
+#include "app/stand_trial.h"
 #include "app/thinned_classes.h"
 #include "model/weibull.h"
 
@@ -114,21 +115,22 @@ void Form4::confirmParameters() {
     const double percentile = toNumber(txtDp93->text());
     if (parametersRefused(trees, basalArea, dmin, percentile)) return;
 
-    SharedState& s = ctx_.state;
-    s.gTS = trees;
-    s.gBA = basalArea;
-    s.gDapMin = dmin;
-    s.gA = 0.9 * dmin;
-    fitDistribution(trees, percentile);
-    s.gTS = roundHalfEven(trees + 0.5);  // the fit used the count as typed
-    finish();
-    ctx_.typedParameters = TypedParameters{leadingNumber(txtAbasal->text()), percentile};
+    SharedState trial = ctx_.state;
+    trial.gTS = trees;
+    trial.gBA = basalArea;
+    trial.gDapMin = dmin;
+    trial.gA = 0.9 * dmin;
+    if (!fits(trial, trees, percentile)) return;
+    trial.gTS = roundHalfEven(trees + 0.5);  // the fit used the count as typed
+    if (take(trial)) ctx_.typedParameters = TypedParameters{leadingNumber(txtAbasal->text()), percentile};
 }
 
-/// What the fit cannot take: no trees, no basal area, a percentile at or below the location.
+/// What the fit cannot take: no trees, no basal area, a percentile at or below the location;
+/// and a count that, made whole, leaves the 16-bit whole numbers.
 bool Form4::parametersRefused(double trees, double basalArea, double dmin, double percentile) {
     QString why;
     if (trees == 0) why = QStringLiteral("O nº de árvores vivas deve ser superior a zero.");
+    else if (roundHalfEven(trees + 0.5) > 32767) why = QStringLiteral("O nº de árvores vivas deve ser inferior a 32767.");
     else if (basalArea == 0) why = QStringLiteral("A área basal deve ser superior a zero.");
     else if (!(percentile > 0.9 * dmin))
         why = QStringLiteral("O 95º percentil deve ser superior a 0.9 vezes o DAP mínimo.");
@@ -148,15 +150,13 @@ void Form4::confirmClasses() {
         refuse(QStringLiteral("Para continuar tem que introduzir nº de árvores em cada classe de dap"));
         return;
     }
-    SharedState& s = ctx_.state;
-    s.gTS = stand.trees;
-    s.gBA = stand.basalArea;
-    s.gDapMin = stand.dmin;
     if (stand.basalArea > 45) throw ModelRangeStop{kStopOutOfRange, kTitleResultsInconsistent};
-    s.gA = 0.9 * stand.dmin;
-    fitDistribution(stand.trees, stand.percentile);
-    finish();
-    ctx_.typedParameters.reset();
+    SharedState trial = ctx_.state;
+    trial.gTS = stand.trees;
+    trial.gBA = stand.basalArea;
+    trial.gDapMin = stand.dmin;
+    trial.gA = 0.9 * stand.dmin;
+    if (fits(trial, stand.trees, stand.percentile) && take(trial)) ctx_.typedParameters.reset();
 }
 
 /// A box that is neither empty nor a count of 0 to 32767 trees.
@@ -176,8 +176,18 @@ bool Form4::classesRefused() {
     return false;
 }
 
-void Form4::fitDistribution(double trees, double percentile) {
-    SharedState& s = ctx_.state;
+/// The fit on the trial stand; refused when the model cannot make it.
+bool Form4::fits(SharedState& trial, double trees, double percentile) {
+    try {
+        fitDistribution(trial, trees, percentile);
+    } catch (const ComputationFailure&) {
+        refuse(QStringLiteral("Com estes dados o modelo não consegue ajustar a distribuição dos diâmetros."));
+        return false;
+    }
+    return true;
+}
+
+void Form4::fitDistribution(SharedState& s, double trees, double percentile) {
     const double a = s.gA.toNumber();
     double c = 0;
     CFIND(s.gBA.toNumber(), trees, a, percentile, c);
@@ -186,6 +196,24 @@ void Form4::fitDistribution(double trees, double percentile) {
     const double b = (percentile - a) / std::pow(kLn20, 1.0 / c);
     if (!std::isfinite(b)) throw ComputationFailure("Overflow");
     s.gB = b;
+}
+
+/// Takes the trial stand when its table can be built, then finishes.
+bool Form4::take(const SharedState& trial) {
+    if (!tableCanBeBuilt(trial)) {
+        refuse(QStringLiteral("O modelo não consegue calcular a tabela deste povoamento: reveja a idade, a altura "
+                              "dominante e os dados do povoamento."));
+        return false;
+    }
+    SharedState& s = ctx_.state;
+    s.gTS = trial.gTS;
+    s.gBA = trial.gBA;
+    s.gDapMin = trial.gDapMin;
+    s.gA = trial.gA;
+    s.gB = trial.gB;
+    s.gC = trial.gC;
+    finish();
+    return true;
 }
 
 void Form4::finish() {

@@ -44,7 +44,10 @@ private:
     void confirmClasses();
     bool parametersRefused(double trees, double basalArea, double dmin, double percentile);
     bool classesRefused();
-    void fitDistribution(double trees, double percentile);
+    bool fits(SharedState& trial, double trees, double percentile);
+    static void fitDistribution(SharedState& s, double trees, double percentile);
+    /// Stores the trial stand when its table can be built; false after refusing it.
+    bool take(const SharedState& trial);
     void finish();
     void refuse(const QString& text);
 };

@@ -1,5 +1,7 @@
 #include "model/shared_state.h"
 
+#include "model/number_text.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -23,18 +25,7 @@ double SharedValue::toNumber() const {
     case Kind::Number: return std::get<double>(v_);
     case Kind::Text: break;
     }
-    const std::string& t = std::get<std::string>(v_);
-    size_t b = t.find_first_not_of(' ');
-    size_t e = t.find_last_not_of(' ');
-    if (b == std::string::npos) throw ComputationFailure("Type mismatch: empty text");
-    const char* first = t.data() + b;
-    const char* last = t.data() + e + 1;
-    if (*first == '+') ++first;
-    double x = 0;
-    auto [p, ec] = std::from_chars(first, last, x);
-    if (ec != std::errc() || p != last || !std::isfinite(x))
-        throw ComputationFailure("Type mismatch: \"" + t + "\" is not a number");
-    return x;
+    return numberFromText(std::get<std::string>(v_));
 }
 
 std::string generalNumberText(double x) {

@@ -71,6 +71,28 @@ TEST_F(NeverThinned, RefusesACountTheModelCannotCompleteAndStoresNothing) {
     EXPECT_EQ(s.end.count, 0);
 }
 
+// A tenth of a year on a "Média" site completes, but its trees' heights overflow the table.
+TEST_F(NeverThinned, AStandWhoseTableCannotBeBuiltIsRefusedAndStoresNothing) {
+    confirmOptions();
+    start()->Sim_Click();
+    Form2* data = s.forms.find<Form2>();
+    data->optCQualidade->setChecked(true);
+    data->optMedia->setChecked(true);
+    data->txtIdade->setText("0.1");
+    data->cmdDPndesb->click();
+    Form3* f = s.forms.find<Form3>();
+    ASSERT_NE(f, nullptr);
+    f->txtNArvVP->setText("1000");
+    f->optArvVivas->setChecked(true);
+    f->cmdOk->click();
+    expectLastBox(ShownBox::Critical, kInvalid,
+                  QStringLiteral("O modelo não consegue calcular a tabela deste povoamento: reveja a idade, a altura "
+                                 "dominante e o nº de árvores."));
+    EXPECT_TRUE(s.state.gNdesb.isEmpty() && s.state.gTS.isEmpty() && s.state.gBA.isEmpty());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(s.end.count, 0);
+}
+
 TEST_F(NeverThinned, PlantedTreesAreKeptAndTheLiveOnesComputed) {
     Form3* f = open();
     f->txtNArvVP->setText("1501.5");

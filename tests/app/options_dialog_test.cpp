@@ -123,6 +123,75 @@ TEST_F(OptionsDialog, ALimitBeyondAnyTreeIsRefusedLikeOneThatDoesNotConvert) {
     EXPECT_TRUE(s.boxes.shown.empty());
 }
 
+// A small-wood top at or above the timber top gives negative small-wood volumes.
+TEST_F(OptionsDialog, ASmallWoodTopNotBelowTheTimberTopIsRefusedBeforeAnythingIsStored) {
+    struct Case { const char* dmin; const char* ddesp; };
+    const QString text = QStringLiteral("O diâmetro de desponta deve ser inferior ao diâmetro mínimo para madeira.");
+    for (const Case& c : {Case{"20", "20"}, Case{"7", "20"}, Case{"0", "7"}, Case{"0", "0"}, Case{"1e-300", "7"}}) {
+        TestSession run;
+        run.forms.get<Entrada>()->OModelo_Click();
+        Form1* f = run.forms.find<Form1>();
+        f->txtDmin->setText(c.dmin);
+        f->txtDdesp->setText(c.ddesp);
+        f->cmdOK_Click();
+        ASSERT_EQ(run.boxes.shown.size(), 1u) << c.dmin << " " << c.ddesp;
+        EXPECT_EQ(run.boxes.shown[0].kind, ShownBox::Critical);
+        EXPECT_EQ(run.boxes.shown[0].title, kInvalid);
+        EXPECT_EQ(run.boxes.shown[0].text, text);
+        for (const SharedValue* v : {&run.state.gDmin, &run.state.gCmin, &run.state.gAltcorte, &run.state.gDdesp})
+            EXPECT_TRUE(v->isEmpty()) << c.dmin << " " << c.ddesp;
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_FALSE(run.forms.find<Entrada>()->Sim->isEnabled());
+    }
+    // Reopened after an OK: the tops that would stand after this OK are compared.
+    Form1* f = open();
+    f->cmdOK_Click();
+    start()->OModelo_Click();
+    f->txtDmin->setText("5");
+    f->txtDdesp->setText("0");  // keeps 7
+    f->cmdOK_Click();
+    expectLastBox(ShownBox::Critical, kInvalid, text);
+    EXPECT_EQ(s.state.gDmin.toNumber(), 20) << "nothing stored";
+    EXPECT_TRUE(f->isVisible());
+    f->txtDdesp->setText("4.9");
+    f->cmdOK_Click();
+    EXPECT_EQ(s.state.gDmin.toNumber(), 5);
+    EXPECT_EQ(s.state.gDdesp.toNumber(), 4.9);
+    EXPECT_FALSE(f->isVisible());
+}
+
+// After a new simulation the options are cleared: a limit of 0 there would keep no value.
+TEST_F(OptionsDialog, AfterANewSimulationALimitOfZeroIsRefusedInsteadOfLeftCleared) {
+    struct Case { QLineEdit* Form1::*box; const char* text; };
+    const Case cases[] = {
+        {&Form1::txtDmin, "O diâmetro mínimo para madeira deve ser superior a zero."},
+        {&Form1::txtAltcorte, "A altura do corte deve ser superior a zero."},
+        {&Form1::txtDdesp, "O diâmetro de desponta deve ser superior a zero."},
+    };
+    for (const Case& c : cases) {
+        TestSession run;
+        SharedState& st = run.state;
+        for (SharedValue* v : {&st.gIcasca, &st.gAno, &st.gDmin, &st.gCmin, &st.gAltcorte, &st.gDdesp})
+            *v = SharedValue::null();
+        run.forms.get<Entrada>()->OModelo_Click();
+        Form1* f = run.forms.find<Form1>();
+        (f->*c.box)->setText("0");
+        f->cmdOK_Click();
+        ASSERT_EQ(run.boxes.shown.size(), 1u) << c.text;
+        EXPECT_EQ(run.boxes.shown[0].kind, ShownBox::Critical);
+        EXPECT_EQ(run.boxes.shown[0].text.toStdString(), c.text);
+        EXPECT_TRUE(st.gDmin.isNull() && st.gAltcorte.isNull() && st.gDdesp.isNull());
+        EXPECT_FALSE(run.forms.find<Entrada>()->Sim->isEnabled());
+    }
+    TestSession run;
+    run.state.gCmin = SharedValue::null();
+    run.forms.get<Entrada>()->OModelo_Click();
+    run.forms.find<Form1>()->txtCmin->setText("0");  // stored only, never read
+    run.forms.find<Form1>()->cmdOK_Click();
+    EXPECT_TRUE(run.boxes.shown.empty());
+    EXPECT_TRUE(run.state.gCmin.isNull());
+}
+
 TEST_F(OptionsDialog, ALimitOfZeroOrLessIsPassedOverInSilence) {
     for (const char* stump : {"0", "-1"}) {
         TestSession run;

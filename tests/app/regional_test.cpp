@@ -1,4 +1,5 @@
 #include "app/regional.h"
+#include "model/number_text.h"
 #include "model/shared_state.h"
 
 #include <gtest/gtest.h>
@@ -26,19 +27,17 @@ TEST(Regional, WholeNumbersRoundHalfToEvenWithin16Bits) {
     EXPECT_THROW(toWhole(-32769), ComputationFailure);
 }
 
-TEST(Regional, ReadsAsNumberFollowsTheRegionalNotation) {
-    const QLocale point(QLocale::C);
-    EXPECT_TRUE(readsAsNumber("12.5", point));
-    EXPECT_TRUE(readsAsNumber(" -3 ", point));
-    EXPECT_FALSE(readsAsNumber("", point));
-    EXPECT_FALSE(readsAsNumber("abc", point));
-    EXPECT_FALSE(readsAsNumber("1.2.3", point));
-    EXPECT_DOUBLE_EQ(toNumber("0.5", point), 0.5);
-    EXPECT_THROW(toNumber("x", point), ComputationFailure);
-    // With a comma as decimal symbol a point only groups digits.
-    const QLocale comma(QLocale::Portuguese, QLocale::Portugal);
-    EXPECT_DOUBLE_EQ(toNumber("0,5", comma), 0.5);
-    EXPECT_DOUBLE_EQ(toNumber("0.5", comma), 5.0);
+TEST(Regional, ReadsAsNumberIsTheOneReader) {
+    // Only the start-up check reads through the regional settings; the dialogs take the point.
+    for (const char* t : {"12.5", " -3 ", "1e3", ".5", "2010"}) {
+        EXPECT_TRUE(readsAsNumber(t)) << t;
+        EXPECT_EQ(toNumber(t), *readNumber(t)) << t;
+    }
+    for (const char* t : {"", "abc", "1.2.3", "2,001", "0,15", "1,5", "10,5", ".", "-.", "1 000", "0,5", "1\t000"}) {
+        EXPECT_FALSE(readsAsNumber(t)) << t;
+        EXPECT_THROW(toNumber(t), ComputationFailure) << t;
+    }
+    EXPECT_FALSE(readsAsNumber(QString::fromUtf8("١٢"))) << "digits of another script";
 }
 
 TEST(Regional, LeadingNumberReadsWhatStartsTheText) {

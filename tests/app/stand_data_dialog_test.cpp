@@ -10,6 +10,8 @@ namespace {
 class StandData : public AppTest {};
 
 const QString kMissing = QStringLiteral("Insuficiência de Dados");
+const char* const kNoSite =
+    "Com esta idade e esta altura dominante o modelo não consegue calcular a classe de qualidade.";
 const QString kMissingOptions =
     QStringLiteral("Para continuar tem que preencher correctamente os parâmetros do povoamento");
 
@@ -113,6 +115,13 @@ TEST_F(StandData, AnEntryItCannotReadOrUseIsRefusedAndNoEntryWindowOpens) {
         {false, "0", "10", invalid, "A idade do povoamento deve ser superior a zero.", false},
         {false, "12", "0", invalid, "A altura dominante deve ser superior a zero.", false},
         {false, "12", "-4", invalid, "A altura dominante deve ser superior a zero.", false},
+        // The stand table shows the age and the site index as 16-bit whole numbers.
+        {false, "40000", "10", invalid, "A idade do povoamento não pode exceder 32767 anos.", false},
+        {true, "1e308", "", invalid, "A idade do povoamento não pode exceder 32767 anos.", false},
+        {false, "1e-300", "10", invalid, kNoSite, false},
+        {false, "20", "1e308", invalid, kNoSite, false},
+        {false, "20", "20000", invalid, kNoSite, false},
+        {true, "1e-300", "", invalid, "Com esta idade o modelo não consegue calcular a altura dominante.", false},
     };
     for (const Case& c : cases) {
         TestSession run;
@@ -131,6 +140,35 @@ TEST_F(StandData, AnEntryItCannotReadOrUseIsRefusedAndNoEntryWindowOpens) {
         EXPECT_EQ(run.state.gSa.isSet(), c.ageStored) << c.text;
         EXPECT_TRUE(run.state.gHtdc.isNull() && run.state.gSI.isNull());
         EXPECT_FALSE(run.forms.isLoaded<Form4>());
+    }
+}
+
+// An age typed in class mode keeps the data buttons when the site is then given by height.
+TEST_F(StandData, AVeryYoungStandByHeightIsRefusedWhenItsSiteIndexCannotBeShown) {
+    struct Case { const char* age; bool refused; };
+    for (const Case& c : {Case{"0.001", true}, Case{"0.47", true}, Case{"0.48", false}, Case{"0.5", false}}) {
+        TestSession run;
+        run.forms.get<Entrada>()->OModelo_Click();
+        run.forms.find<Form1>()->cmdOK_Click();
+        run.forms.find<Entrada>()->Sim_Click();
+        Form2* f = run.forms.find<Form2>();
+        f->optCQualidade->setChecked(true);
+        f->txtIdade->setText(c.age);
+        f->optADominante->setChecked(true);
+        f->txtADominante->setText("10");
+        ASSERT_TRUE(f->cmdDPndesb->isEnabled()) << c.age;
+        f->cmdDPndesb->click();
+        EXPECT_EQ(run.forms.isLoaded<Form3>(), !c.refused) << c.age;
+        EXPECT_EQ(run.state.gSa.isSet(), !c.refused) << c.age;
+        if (!c.refused) {
+            EXPECT_LE(run.state.gSI.toNumber(), 32767) << c.age;
+            continue;
+        }
+        ASSERT_EQ(run.boxes.shown.size(), 1u) << c.age;
+        EXPECT_EQ(run.boxes.shown[0].kind, ShownBox::Critical);
+        EXPECT_EQ(run.boxes.shown[0].title.toStdString(), "Dados Inválidos");
+        EXPECT_EQ(run.boxes.shown[0].text.toStdString(), kNoSite);
+        EXPECT_EQ(run.end.count, 0);
     }
 }
 

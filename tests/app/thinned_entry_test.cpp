@@ -124,6 +124,13 @@ TEST_F(ThinnedEntry, ParametersTheFitCannotTakeAreRefusedWithTheirReason) {
         {"600", "0", "10", "30", "A área basal deve ser superior a zero."},
         {"600", "20", "10", "9", "O 95º percentil deve ser superior a 0.9 vezes o DAP mínimo."},
         {"600", "20", "10", "0", "O 95º percentil deve ser superior a 0.9 vezes o DAP mínimo."},
+        // Made whole, 32767 trees become 32768, beyond the 16-bit counts.
+        {"32767", "20", "10", "30", "O nº de árvores vivas deve ser inferior a 32767."},
+        {"1e308", "20", "10", "30", "O nº de árvores vivas deve ser inferior a 32767."},
+        {"600", "20", "10", "1e308", "Com estes dados o modelo não consegue ajustar a distribuição dos diâmetros."},
+        {"600", "20", "0", "1e-300",
+         "O modelo não consegue calcular a tabela deste povoamento: reveja a idade, a altura dominante e os dados do "
+         "povoamento."},
     };
     for (const Case& c : cases) {
         const auto before = standValues();
@@ -133,6 +140,12 @@ TEST_F(ThinnedEntry, ParametersTheFitCannotTakeAreRefusedWithTheirReason) {
         EXPECT_TRUE(s.forms.find<Form4>()->isVisible());
         cancel();
     }
+}
+
+TEST_F(ThinnedEntry, TheLargestCountThatStaysWholeIsTaken) {
+    byParameters("32766", "20", "10", "30");
+    EXPECT_TRUE(s.boxes.shown.empty());
+    EXPECT_EQ(s.state.gTS.toNumber(), 32766);
 }
 
 TEST_F(ThinnedEntry, ClassModeGivesTheCountsTheirPercentileBasalAreaAndMinimum) {

@@ -1,0 +1,183 @@
+// Every box of the options and stand dialogs refuses a decimal comma, a grouping and a lone
+// point with its own refusal, as it refuses any other text that is no number.
+
+#include "simulation/after_thinning_window.h"
+#include "simulation/stand_table_window.h"
+#include "simulation/thinning_dialog.h"
+#include "tests/app/app_fixture.h"
+
+#include <functional>
+
+using namespace talvek;
+using namespace talvek::testing;
+
+namespace {
+
+const char* const kInvalid = "Dados Inválidos";
+const char* const kMissing = "Insuficiência de Dados";
+
+/// One box of one dialog: how to reach it in a fresh run and type into it, and its refusal.
+struct Box {
+    const char* name;
+    std::function<void(TestSession&, const QString&)> typeAndConfirm;
+    ShownBox::Kind kind;
+    const char* title;
+    const char* text;
+};
+
+void confirmOptions(TestSession& run) {
+    run.forms.get<Entrada>()->OModelo_Click();
+    run.forms.find<Form1>()->cmdOK_Click();
+}
+
+Form2* standData(TestSession& run, const QString& age, const QString& height) {
+    confirmOptions(run);
+    run.forms.find<Entrada>()->Sim_Click();
+    Form2* f = run.forms.find<Form2>();
+    f->txtIdade->setText(age);
+    f->txtADominante->setText(height);
+    return f;
+}
+
+void typeOption(TestSession& run, QLineEdit* Form1::*box, const QString& text) {
+    run.forms.get<Entrada>()->OModelo_Click();
+    Form1* f = run.forms.find<Form1>();
+    (f->*box)->setText(text);
+    f->cmdOK_Click();
+}
+
+void typeParameter(TestSession& run, QLineEdit* Form4::*box, const QString& text) {
+    standData(run, "20", "14")->cmdDPdesb_Click();
+    Form4* f = run.forms.find<Form4>();
+    f->optPPovoamento->setChecked(true);
+    f->txtAvivas->setText("600");
+    f->txtAbasal->setText("20");
+    f->txtDmin->setText("10");
+    f->txtDp93->setText("30");
+    (f->*box)->setText(text);
+    f->cmdOK_Click();
+}
+
+std::vector<Box> boxes() {
+    using K = ShownBox::Kind;
+    return {
+        {"txtAno", [](TestSession& r, const QString& t) { typeOption(r, &Form1::txtAno, t); }, K::Exclamation, kInvalid,
+         "Data Inválida"},
+        {"txtDmin", [](TestSession& r, const QString& t) { typeOption(r, &Form1::txtDmin, t); }, K::Exclamation,
+         kInvalid, kInvalid},
+        {"txtCmin", [](TestSession& r, const QString& t) { typeOption(r, &Form1::txtCmin, t); }, K::Exclamation,
+         kInvalid, kInvalid},
+        {"txtAltcorte", [](TestSession& r, const QString& t) { typeOption(r, &Form1::txtAltcorte, t); },
+         K::Exclamation, kInvalid, kInvalid},
+        {"txtDdesp", [](TestSession& r, const QString& t) { typeOption(r, &Form1::txtDdesp, t); }, K::Exclamation,
+         kInvalid, kInvalid},
+        {"txtIdade", [](TestSession& r, const QString& t) { standData(r, t, "14")->cmdDPdesb_Click(); }, K::Critical,
+         kMissing, "Para continuar necessita de preencher correctamente a idade do povoamento"},
+        {"txtADominante", [](TestSession& r, const QString& t) { standData(r, "20", t)->cmdDPdesb_Click(); },
+         K::Critical, kMissing, "Para continuar necessita de preencher correctamente a altura dominante..."},
+        {"txtNArvVP",
+         [](TestSession& r, const QString& t) {
+             standData(r, "12", "10")->cmdDPndesb_Click();
+             Form3* f = r.forms.find<Form3>();
+             f->optArvVivas->setChecked(true);
+             f->txtNArvVP->setText(t);
+             f->cmdOK_Click();
+         },
+         K::Critical, kInvalid, kInvalid},
+        {"txtAvivas", [](TestSession& r, const QString& t) { typeParameter(r, &Form4::txtAvivas, t); }, K::Critical,
+         kInvalid, "Parâmetros do povoamento Inválidos"},
+        {"txtAbasal", [](TestSession& r, const QString& t) { typeParameter(r, &Form4::txtAbasal, t); }, K::Critical,
+         kInvalid, "Parâmetros do povoamento Inválidos"},
+        {"txtDmin (Form4)", [](TestSession& r, const QString& t) { typeParameter(r, &Form4::txtDmin, t); },
+         K::Critical, kInvalid, "Parâmetros do povoamento Inválidos"},
+        {"txtDp93", [](TestSession& r, const QString& t) { typeParameter(r, &Form4::txtDp93, t); }, K::Critical,
+         kInvalid, "Parâmetros do povoamento Inválidos"},
+        {"txt1(3)",
+         [](TestSession& r, const QString& t) {
+             standData(r, "20", "14")->cmdDPdesb_Click();
+             Form4* f = r.forms.find<Form4>();
+             f->optCDap->setChecked(true);
+             f->txt1[1]->setText("100");
+             f->txt1[3]->setText(t);
+             f->cmdOK_Click();
+         },
+         K::Critical, kInvalid, "Nº de árvores inválido!"},
+    };
+}
+
+/// The stand and options values that a refused confirmation must leave as they were.
+bool nothingStoredBeyondTheSteps(const SharedState& s) {
+    return !s.gNdesb.isSet() && !s.gTS.isSet() && !s.gBA.isSet() && !s.gB.isSet();
+}
+
+} // namespace
+
+TEST(TypedNumbers, EveryBoxRefusesCommasGroupingAndALonePointWithItsOwnRefusal) {
+    for (const Box& box : boxes()) {
+        for (const char* text : {"2,001", "0,15", "1,5", "10,5", ".", "-.", "1 000"}) {
+            TestSession run;
+            box.typeAndConfirm(run, QString::fromUtf8(text));
+            const std::string where = std::string(box.name) + " \"" + text + "\"";
+            const ShownBox* shown = run.boxes.last();
+            ASSERT_NE(shown, nullptr) << where;
+            EXPECT_EQ(shown->kind, box.kind) << where;
+            EXPECT_EQ(shown->title.toStdString(), box.title) << where;
+            EXPECT_EQ(shown->text.toStdString(), box.text) << where;
+            EXPECT_TRUE(nothingStoredBeyondTheSteps(run.state)) << where;
+            EXPECT_EQ(run.end.count, 0) << where;
+        }
+    }
+}
+
+TEST(TypedNumbers, TheOptionsKeepTheYearAndStumpHeightAsTypedWithAPoint) {
+    // "2,001" once became the year 2001 and "0,15" a stump of 15 m.
+    TestSession run;
+    run.forms.get<Entrada>()->OModelo_Click();
+    Form1* f = run.forms.find<Form1>();
+    f->txtAno->setText("2,001");
+    f->cmdOK_Click();
+    EXPECT_TRUE(run.state.gAno.isEmpty());
+    f->txtAno->setText("2001");
+    f->txtAltcorte->setText("0,15");
+    f->cmdOK_Click();
+    EXPECT_EQ(run.state.gAno.toText(), "2001");
+    EXPECT_TRUE(run.state.gAltcorte.isEmpty());
+    EXPECT_TRUE(f->isVisible());
+    f->txtAltcorte->setText(" 0.15 ");
+    f->cmdOK_Click();
+    EXPECT_EQ(run.state.gAltcorte.toNumber(), 0.15);
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST(TypedNumbers, TheThinningDialogRefusesACommaPercentageAndResidual) {
+    // "1,5" % was once a 15 % thinning and "10,5" m2/ha a residual of 105.
+    struct Case { bool mechanical; const char* text; const char* refusal; };
+    const Case cases[] = {
+        {true, "1,5", "A % de árv. a retirar deve ter valores entre 15 e 50 %"},
+        {true, "2,0", "A % de árv. a retirar deve ter valores entre 15 e 50 %"},
+        {false, "10,5", "A área basal residual tem dados inválidos"},
+        {false, ".", "A área basal residual tem dados inválidos"},
+    };
+    for (const Case& c : cases) {
+        TestSession run;
+        standData(run, "20", "14")->cmdDPndesb_Click();
+        Form3* entry = run.forms.find<Form3>();
+        ASSERT_NE(entry, nullptr);
+        entry->txtNArvVP->setText("1000");
+        entry->optArvVivas->setChecked(true);
+        entry->cmdOK_Click();
+        run.forms.find<Form2>()->cmdOK_Click();
+        run.forms.find<Form5>()->cmdDesbastar_Click();
+        Form6* f = run.forms.find<Form6>();
+        ASSERT_NE(f, nullptr);
+        run.boxes.clear();
+        (c.mechanical ? f->optDmecanico : f->optDselectivo)->setChecked(true);
+        (c.mechanical ? f->txtDmecanico : f->txtDselectivo)->setText(c.text);
+        f->cmdOK_Click();
+        const ShownBox* shown = run.boxes.last();
+        ASSERT_NE(shown, nullptr) << c.text;
+        EXPECT_EQ(shown->text.toStdString(), c.refusal) << c.text;
+        EXPECT_FALSE(run.state.gBAr.isSet()) << c.text;
+        EXPECT_FALSE(run.forms.isLoaded<form7>()) << c.text;
+    }
+}
