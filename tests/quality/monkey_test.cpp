@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -42,6 +43,15 @@ const QStringList kTexts = {"", "0", "1", "5", "7", "10", "12", "15", "16", "20"
                             "-1", "-5", "0.15", "2.30", "0.5", "1e300", "-1e300", "1e-300", "abc", "1,5", "  ",
                             "22.5", "9.9", "18.75", "3", "35", "8", "999999"};
 
+/// Hostile but plausible: a Portuguese decimal comma, digit grouping, a lone point or sign,
+/// the extremes of a double and ages too small for the model.
+const QStringList kHostile = {"12,5", "0,15", "2,001", "10,5", "1,5", ",", ".", "-.", "+", "-", "1 000", "1e308",
+                              "-1e308", "1e-300", "1e-5", "0.001", "0.01", "0.2", "0.5", "1.e3", "12.", ".5"};
+
+/// Limits the wrong way round: a small-wood top above the timber top, a stump above a tree.
+const std::map<QString, QStringList> kSwapped = {
+    {"txtDmin", {"5", "6", "7"}}, {"txtDdesp", {"20", "25", "30"}}, {"txtAltcorte", {"8", "15", "30"}}};
+
 /// Values a forester would type into each box, so that sessions get deep into a simulation.
 const std::map<QString, QStringList> kPlausible = {
     {"txtIdade", {"10", "12", "15", "20", "25"}},     {"txtADominante", {"8", "10", "12", "15"}},
@@ -50,6 +60,12 @@ const std::map<QString, QStringList> kPlausible = {
     {"txtDp93", {"25", "30", "35"}},                  {"txtDmecanico", {"15", "25", "30", "50"}},
     {"txtDselectivo", {"10", "12", "15", "18"}},      {"txtAno", {"2001", "2010"}},
 };
+
+/// A number written with a comma was read somewhere as if it were another number.
+bool hasCommaNumber(const QString& text) {
+    static const QRegularExpression comma(QStringLiteral("\\d,\\d"));
+    return comma.match(text).hasMatch();
+}
 
 bool hasNanOrInf(const QString& text) {
     static const QRegularExpression word(QStringLiteral("\\b(nan|inf|infinity)\\b"),
@@ -105,6 +121,16 @@ private:
     }
     int percent() { return std::uniform_int_distribution<int>(0, 99)(rng_); }
 
+    /// Mostly what a forester would type into that box, else anything, hostile or swapped.
+    QString someText(const QString& box) {
+        const auto plausible = kPlausible.find(box);
+        const auto swapped = kSwapped.find(box);
+        const int p = percent();
+        if (p < 65 && plausible != kPlausible.end()) return pick(plausible->second);
+        if (p < 72 && swapped != kSwapped.end()) return pick(swapped->second);
+        return p < 86 ? pick(kHostile) : pick(kTexts);
+    }
+
     void refillAnswers(TestSession& s) {
         s.boxes.answers.clear();
         for (int k = 0; k < 4; ++k) s.boxes.answers.push_back(percent() < 50);
@@ -115,15 +141,26 @@ private:
     /// A valid start, varied at random, so that many sessions reach the simulation itself.
     /// Returns the number of actions it took.
     int enterStand(TestSession& s) {
-        auto click = [&](QAbstractButton* b) { log(b->window(), b->objectName() + " click"); b->click(); };
-        auto type = [&](QLineEdit* e, const QString& t) { log(e->window(), e->objectName() + " = \"" + t + "\""); e->setText(t); };
+        const std::function<void(QAbstractButton*)> click = [&](QAbstractButton* b) {
+            log(b->window(), b->objectName() + " click");
+            b->click();
+        };
+        const std::function<void(QLineEdit*, const QString&)> type = [&](QLineEdit* e, const QString& t) {
+            log(e->window(), e->objectName() + " = \"" + t + "\"");
+            e->setText(t);
+        };
         Entrada* start = s.forms.find<Entrada>();
         click(start->cmdParametros);
         Form1* options = s.forms.find<Form1>();
         if (percent() < 50) click(options->optVsc);
+        if (percent() < 15) {
+            QLineEdit* box = pick(QList<QLineEdit*>{options->txtAno, options->txtDmin, options->txtAltcorte, options->txtDdesp});
+            type(box, someText(box->objectName()));
+        }
         click(options->cmdOk);
         click(start->cmdSimulacao);
         Form2* data = s.forms.find<Form2>();
+        if (!data || !data->isVisible()) return 4;  // the options were refused: the session goes on from there
         const QString age = pick(QStringList{"10", "12", "15", "15", "20", "25", "30"});
         if (percent() < 50) {
             type(data->txtADominante, pick(QStringList{"8", "10", "12", "15"}));
@@ -131,7 +168,8 @@ private:
             click(data->optCQualidade);
             click(pick(QList<QRadioButton*>{data->optMElev, data->optElev, data->optMedia, data->optBaixa, data->optMBaixa}));
         }
-        type(data->txtIdade, age);
+        type(data->txtIdade, percent() < 8 ? pick(kHostile) : age);
+        if (percent() < 25) leaveOtherEntryOpen(s, data, click, type);
         if (age.toInt() <= 15 && percent() < 60) {
             click(data->cmdDPndesb);
             if (Form3* never = s.forms.find<Form3>()) {
@@ -152,6 +190,23 @@ private:
         }
         click(data->cmdOk);
         return 12;
+    }
+
+    /// The thinned-stand dialog left open in either mode, filled or not but never confirmed,
+    /// before the stand goes in through either dialog.
+    void leaveOtherEntryOpen(TestSession& s, Form2* data, const std::function<void(QAbstractButton*)>& click,
+                             const std::function<void(QLineEdit*, const QString&)>& type) {
+        click(data->cmdDPdesb);
+        Form4* thinned = s.forms.find<Form4>();
+        if (!thinned || !thinned->isVisible()) return;
+        if (percent() < 70) {
+            click(thinned->optPPovoamento);
+            for (QLineEdit* e : {thinned->txtAvivas, thinned->txtAbasal, thinned->txtDmin, thinned->txtDp93})
+                if (percent() < 50) type(e, someText(e->objectName()));
+        } else {
+            click(thinned->optCDap);
+            type(pick(QList<QLineEdit*>(thinned->txt1.begin(), thinned->txt1.end())), pick(QStringList{"100", "12,5", "."}));
+        }
     }
 
     static bool isExit(const QAbstractButton* b) { return b->objectName() == QLatin1String("cmdsair"); }
@@ -198,8 +253,7 @@ private:
         if (controls.isEmpty()) return;
         QWidget* c = pick(controls);
         if (auto* e = qobject_cast<QLineEdit*>(c)) {
-            const auto plausible = kPlausible.find(e->objectName());
-            e->setText(plausible != kPlausible.end() && percent() < 75 ? pick(plausible->second) : pick(kTexts));
+            e->setText(someText(e->objectName()));
             log(w, e->objectName() + " = \"" + e->text() + "\"");
         } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
             log(w, b->objectName() + " click");
@@ -210,12 +264,17 @@ private:
     void checkWindows(TestSession&) {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             for (QLabel* l : w->findChildren<QLabel*>())
-                if (hasNanOrInf(l->text())) fault(l->objectName() + " shows " + l->text());
+                if (hasNanOrInf(l->text()) || hasCommaNumber(l->text())) fault(l->objectName() + " shows " + l->text());
             for (QTableWidget* t : w->findChildren<QTableWidget*>())
                 for (int r = 0; r < t->rowCount(); ++r)
                     for (int c = 0; c < t->columnCount(); ++c)
-                        if (auto* item = t->item(r, c); item && hasNanOrInf(item->text())) fault("a cell shows " + item->text());
+                        if (auto* item = t->item(r, c); item && isFaultyCell(item->text())) fault("a cell shows " + item->text());
         }
+    }
+
+    /// No table holds a negative quantity: trees, areas, heights and volumes are all 0 or more.
+    static bool isFaultyCell(const QString& text) {
+        return hasNanOrInf(text) || hasCommaNumber(text) || text.trimmed().startsWith(QLatin1Char('-'));
     }
 
     /// Every block begins with an empty line and the stars and ends with its Total row.
@@ -226,6 +285,7 @@ private:
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             const QByteArray bytes = f.readAll();
             ASSERT_FALSE(hasNanOrInf(QString::fromLatin1(bytes))) << name.toStdString();
+            ASSERT_FALSE(hasCommaNumber(QString::fromLatin1(bytes))) << "a comma number in " << name.toStdString();
             ASSERT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n")) << name.toStdString();
             const QByteArray stars(160, '*');
             const QList<QByteArray> blocks = bytes.split('\n');
