@@ -2,8 +2,8 @@
 
 #include "app/controls.h"
 #include "app/pictures.h"
-#include "app/regional.h"
-#include "app/twips.h"
+#include "shell/regional.h"
+#include "shell/twips.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 // The about window: title, version, the model's name and the credits.
 #pragma once
 
-#include "app/form_base.h"
+#include "shell/form_base.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "app/application.h"
 
-#include "app/guard.h"
-#include "app/report_folder.h"
+#include "shell/guard.h"
+#include "shell/report_folder.h"
 #include "app/start_window.h"
 
 namespace talvek {

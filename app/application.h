@@ -1,11 +1,11 @@
 // One run of Talvek: the shared state, the windows and the real shell services.
 #pragma once
 
-#include "app/app_context.h"
-#include "app/forms.h"
-#include "app/message_boxes.h"
-#include "app/program_end.h"
-#include "simulation/qt_printing.h"
+#include "shell/app_context.h"
+#include "shell/forms.h"
+#include "shell/message_boxes.h"
+#include "shell/program_end.h"
+#include "shell/qt_printing.h"
 
 namespace talvek {
 

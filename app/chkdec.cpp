@@ -1,8 +1,8 @@
 #include "app/chkdec.h"
 
-#include "app/app_context.h"
-#include "app/message_boxes.h"
-#include "app/program_end.h"
+#include "shell/app_context.h"
+#include "shell/message_boxes.h"
+#include "shell/program_end.h"
 #include "model/number_text.h"
 
 #include <optional>

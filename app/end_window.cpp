@@ -1,12 +1,12 @@
 #include "app/end_window.h"
 
-#include "app/message_boxes.h"
-#include "app/program_end.h"
-#include "app/report_folder.h"
+#include "shell/message_boxes.h"
+#include "shell/program_end.h"
+#include "shell/report_folder.h"
 #include "app/start_window.h"
-#include "simulation/print_picture.h"
+#include "shell/print_picture.h"
 #include "simulation/print_report.h"
-#include "simulation/printing.h"
+#include "shell/printing.h"
 #include "simulation/summary_window.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // The end window: summary, printing and saving of the report, a new simulation, exit.
 #pragma once
 
-#include "app/form_base.h"
+#include "shell/form_base.h"
 
 #include <QGroupBox>
 #include <QPushButton>

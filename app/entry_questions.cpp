@@ -1,7 +1,7 @@
 #include "app/entry_questions.h"
 
-#include "app/app_context.h"
-#include "app/message_boxes.h"
+#include "shell/app_context.h"
+#include "shell/message_boxes.h"
 
 namespace talvek {
 

@@ -2,7 +2,7 @@
 #include "app/about_window.h"
 #include "app/application.h"
 #include "app/platform_texts.h"
-#include "app/regional.h"
+#include "shell/regional.h"
 
 #include <QApplication>
 

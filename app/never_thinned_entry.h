@@ -1,7 +1,7 @@
 // Entry of a never-thinned stand: live or planted trees per hectare, then its completion.
 #pragma once
 
-#include "app/form_base.h"
+#include "shell/form_base.h"
 
 #include <QLineEdit>
 #include <QPushButton>

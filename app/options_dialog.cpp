@@ -1,8 +1,8 @@
 #include "app/options_dialog.h"
 
 #include "app/controls.h"
-#include "app/message_boxes.h"
-#include "app/regional.h"
+#include "shell/message_boxes.h"
+#include "shell/regional.h"
 #include "app/start_window.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 // The model-options dialog: bark, year and the limits of the assortments.
 #pragma once
 
-#include "app/form_base.h"
+#include "shell/form_base.h"
 
 #include <QLineEdit>
 #include <QPushButton>

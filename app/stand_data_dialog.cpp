@@ -1,10 +1,10 @@
 #include "app/stand_data_dialog.h"
 
 #include "app/controls.h"
-#include "app/message_boxes.h"
+#include "shell/message_boxes.h"
 #include "app/never_thinned_entry.h"
 #include "app/options_dialog.h"
-#include "app/regional.h"
+#include "shell/regional.h"
 #include "app/start_window.h"
 #include "app/thinned_entry.h"
 #include "model/site.h"

@@ -1,7 +1,7 @@
 // The stand-data dialog: age and site of the stand, the way to its stocking, the start.
 #pragma once
 
-#include "app/form_base.h"
+#include "shell/form_base.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -4,10 +4,10 @@
 #include "app/chkdec.h"
 #include "app/options_dialog.h"
 #include "app/pictures.h"
-#include "app/program_end.h"
-#include "app/report_folder.h"
+#include "shell/program_end.h"
+#include "shell/report_folder.h"
 #include "app/stand_data_dialog.h"
-#include "app/twips.h"
+#include "shell/twips.h"
 
 #include <QFrame>
 #include <QMenuBar>

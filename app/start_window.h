@@ -1,7 +1,7 @@
 // The start window: the start-up of a simulation, its menu bar and picture buttons.
 #pragma once
 
-#include "app/form_base.h"
+#include "shell/form_base.h"
 
 #include <QAction>
 #include <QLabel>

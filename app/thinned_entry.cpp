@@ -2,10 +2,10 @@
 
 #include "app/controls.h"
 #include "app/entry_questions.h"
-#include "app/message_boxes.h"
-#include "app/regional.h"
+#include "shell/message_boxes.h"
+#include "shell/regional.h"
 #include "app/stand_data_dialog.h"
-#include "app/stand_trial.h"
+#include "simulation/stand_trial.h"
 #include "app/thinned_classes.h"
 #include "model/weibull.h"
 

@@ -1,7 +1,7 @@
 // Entry of a stand thinned before: four stand parameters or the trees of 13 diameter classes.
 #pragma once
 
-#include "app/form_base.h"
+#include "shell/form_base.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

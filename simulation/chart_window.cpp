@@ -3,7 +3,7 @@
 #include "app/options_dialog.h"
 #include "simulation/chart_window_parts.h"
 #include "simulation/close_on_deactivation.h"
-#include "simulation/printing.h"
+#include "shell/printing.h"
 
 #include <QVBoxLayout>
 

@@ -2,7 +2,7 @@
 // their own image, and closing when another window of the program becomes active.
 #pragma once
 
-#include "app/form_base.h"
+#include "shell/form_base.h"
 #include "simulation/chart.h"
 #include "simulation/stand_panel.h"
 

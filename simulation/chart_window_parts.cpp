@@ -1,6 +1,6 @@
 #include "simulation/chart_window_parts.h"
 
-#include "simulation/print_picture.h"
+#include "shell/print_picture.h"
 
 namespace talvek {
 

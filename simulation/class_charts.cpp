@@ -1,6 +1,6 @@
 #include "simulation/class_charts.h"
 
-#include "app/regional.h"
+#include "shell/regional.h"
 
 #include <algorithm>
 #include <optional>

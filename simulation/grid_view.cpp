@@ -1,6 +1,6 @@
 #include "simulation/grid_view.h"
 
-#include "app/twips.h"
+#include "shell/twips.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "simulation/print_report.h"
 
-#include "app/app_context.h"
-#include "simulation/printing.h"
+#include "shell/app_context.h"
+#include "shell/printing.h"
 #include "simulation/report_file.h"
 
 #include <exception>

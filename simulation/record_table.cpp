@@ -1,6 +1,6 @@
 #include "simulation/record_table.h"
 
-#include "app/message_boxes.h"
+#include "shell/message_boxes.h"
 
 namespace talvek {
 

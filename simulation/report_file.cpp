@@ -1,7 +1,7 @@
 #include "simulation/report_file.h"
 
-#include "app/regional.h"
-#include "app/run_time_error.h"
+#include "shell/regional.h"
+#include "shell/run_time_error.h"
 #include "model/shared_state.h"
 #include "simulation/windows1252.h"
 

@@ -1,6 +1,6 @@
 #include "simulation/stand_table.h"
 
-#include "app/regional.h"
+#include "shell/regional.h"
 #include "model/site.h"
 #include "model/weibull.h"
 

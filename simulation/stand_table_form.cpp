@@ -1,6 +1,6 @@
 #include "simulation/stand_table_form.h"
 
-#include "simulation/print_picture.h"
+#include "shell/print_picture.h"
 #include "simulation/print_report.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "simulation/summary_table.h"
 
-#include "app/regional.h"
+#include "shell/regional.h"
 #include "simulation/stand_table.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "app/options_dialog.h"
 #include "simulation/close_on_deactivation.h"
 #include "simulation/chart_window_parts.h"
-#include "simulation/printing.h"
+#include "shell/printing.h"
 #include "simulation/summary_table.h"
 
 #include <QClipboard>

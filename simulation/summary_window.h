@@ -2,7 +2,7 @@
 // volume by age, printable under a two-line heading.
 #pragma once
 
-#include "app/form_base.h"
+#include "shell/form_base.h"
 #include "simulation/chart.h"
 #include "simulation/grid_view.h"
 

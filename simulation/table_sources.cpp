@@ -1,7 +1,7 @@
 #include "simulation/table_sources.h"
 
-#include "app/app_context.h"
-#include "app/forms.h"
+#include "shell/app_context.h"
+#include "shell/forms.h"
 #include "app/options_dialog.h"
 
 namespace talvek {

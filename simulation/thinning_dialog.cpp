@@ -1,7 +1,7 @@
 #include "simulation/thinning_dialog.h"
 
-#include "app/message_boxes.h"
-#include "app/regional.h"
+#include "shell/message_boxes.h"
+#include "shell/regional.h"
 #include "model/thinning.h"
 #include "simulation/after_thinning_window.h"
 #include "simulation/stand_table.h"

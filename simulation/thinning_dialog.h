@@ -2,7 +2,7 @@
 // thinning from below to 50 to 75 % of the basal area, computed into the after-thinning state.
 #pragma once
 
-#include "app/form_base.h"
+#include "shell/form_base.h"
 
 #include <QLineEdit>
 #include <QPushButton>

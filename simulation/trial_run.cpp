@@ -1,7 +1,7 @@
 #include "simulation/trial_run.h"
 
-#include "app/app_context.h"
-#include "app/message_boxes.h"
+#include "shell/app_context.h"
+#include "shell/message_boxes.h"
 
 namespace talvek {
 

@@ -1,7 +1,7 @@
 // Talvek's own start-up, leaving as soon as the start window has been shown.
 #include "app/about_window.h"
 #include "app/application.h"
-#include "app/regional.h"
+#include "shell/regional.h"
 
 #include <QApplication>
 #include <QTimer>

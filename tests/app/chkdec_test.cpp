@@ -1,7 +1,7 @@
 #include "app/chkdec.h"
-#include "app/forms.h"
+#include "shell/forms.h"
 #include "app/start_window.h"
-#include "simulation/qt_printing.h"
+#include "shell/qt_printing.h"
 #include "tests/app/fresh_process.h"
 #include "tests/support/test_session.h"
 

@@ -1,4 +1,4 @@
-#include "app/regional.h"
+#include "shell/regional.h"
 #include "tests/app/app_fixture.h"
 
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "app/regional.h"
+#include "shell/regional.h"
 #include "model/number_text.h"
 #include "model/shared_state.h"
 

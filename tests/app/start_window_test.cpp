@@ -1,5 +1,5 @@
 #include "app/about_window.h"
-#include "app/twips.h"
+#include "shell/twips.h"
 #include "tests/app/app_fixture.h"
 
 #include <QDir>

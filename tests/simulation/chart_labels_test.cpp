@@ -2,7 +2,7 @@
 // widest classes a simulation can give, and the printed summary picture.
 #include "app/options_dialog.h"
 #include "simulation/after_thinning_window.h"
-#include "simulation/qt_printing.h"
+#include "shell/qt_printing.h"
 #include "simulation/stand_table_window.h"
 #include "simulation/summary_window.h"
 #include "simulation/thinning_chart_window.h"

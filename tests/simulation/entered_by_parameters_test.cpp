@@ -3,7 +3,7 @@
 // initial-parameters line.
 #include "tests/simulation/course.h"
 
-#include "app/regional.h"
+#include "shell/regional.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "tests/simulation/course.h"
 
 #include "app/end_window.h"
-#include "app/regional.h"
+#include "shell/regional.h"
 
 #include <gtest/gtest.h>
 

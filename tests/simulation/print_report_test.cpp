@@ -1,7 +1,7 @@
 // Printing the report: through the printer double, and through the real Qt printer into a PDF.
 #include "simulation/print_report.h"
 
-#include "simulation/qt_printing.h"
+#include "shell/qt_printing.h"
 #include "simulation/report_file.h"
 #include "tests/support/test_session.h"
 

@@ -1,7 +1,7 @@
 // The record table's rows and its limit of 34.
 #include "simulation/record_table.h"
 
-#include "tests/support/doubles.h"
+#include "shell/doubles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The report file's line layouts, its bytes and its appending.
 #include "simulation/report_file.h"
 
-#include "app/run_time_error.h"
+#include "shell/run_time_error.h"
 #include "model/shared_state.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "tests/simulation/course.h"
 
 #include "app/end_window.h"
-#include "app/guard.h"
-#include "app/regional.h"
+#include "shell/guard.h"
+#include "shell/regional.h"
 #include "app/thinned_entry.h"
 #include "simulation/table_sources.h"
 

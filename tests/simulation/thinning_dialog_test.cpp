@@ -1,7 +1,7 @@
 // Form6: the validations and bounds of both thinnings, the question, and what a confirmation does.
 #include "tests/simulation/course.h"
 
-#include "app/regional.h"
+#include "shell/regional.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Stand tables and record rows for the results tests, as plain data.
 #pragma once
 
-#include "app/regional.h"
+#include "shell/regional.h"
 #include "model/shared_state.h"
 #include "model/site.h"
 #include "model/stand_completion.h"

@@ -1,9 +1,9 @@
 // One run of Talvek with every shell service replaced by a double and a temporary program folder.
 #pragma once
 
-#include "app/app_context.h"
-#include "app/forms.h"
-#include "tests/support/doubles.h"
+#include "shell/app_context.h"
+#include "shell/forms.h"
+#include "shell/doubles.h"
 
 #include <QTemporaryDir>
 

@@ -1,4 +1,4 @@
-#include "app/stand_trial.h"
+#include "simulation/stand_trial.h"
 
 #include "simulation/stand_table.h"
 #include "simulation/table_sources.h"

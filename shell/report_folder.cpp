@@ -1,4 +1,4 @@
-#include "app/report_folder.h"
+#include "shell/report_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Common ground of every window: the run's context, a load and an unload handler.
 #pragma once
 
-#include "app/app_context.h"
-#include "app/forms.h"
-#include "app/guard.h"
+#include "shell/app_context.h"
+#include "shell/forms.h"
+#include "shell/guard.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 // What every window of one run is handed: the shared state and the shell services.
 #pragma once
 
-#include "app/report_folder.h"
+#include "shell/report_folder.h"
 #include "model/shared_state.h"
 
 #include <QDir>

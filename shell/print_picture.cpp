@@ -1,4 +1,4 @@
-#include "simulation/print_picture.h"
+#include "shell/print_picture.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,9 +1,9 @@
 // Test doubles of the shell services: they record what the program shows and answer from a script.
 #pragma once
 
-#include "app/message_boxes.h"
-#include "app/program_end.h"
-#include "simulation/printing.h"
+#include "shell/message_boxes.h"
+#include "shell/program_end.h"
+#include "shell/printing.h"
 
 #include <QStringList>
 

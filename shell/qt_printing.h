@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "simulation/printing.h"
+#include "shell/printing.h"
 
 #include <QPrinter>
 

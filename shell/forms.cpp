@@ -1,4 +1,4 @@
-#include "app/forms.h"
+#include "shell/forms.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/run_time_error.h"
+#include "shell/run_time_error.h"
 
 #include <QRegularExpression>
 

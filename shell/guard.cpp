@@ -1,9 +1,9 @@
-#include "app/guard.h"
+#include "shell/guard.h"
 
-#include "app/app_context.h"
-#include "app/message_boxes.h"
-#include "app/program_end.h"
-#include "app/run_time_error.h"
+#include "shell/app_context.h"
+#include "shell/message_boxes.h"
+#include "shell/program_end.h"
+#include "shell/run_time_error.h"
 
 namespace talvek {
 

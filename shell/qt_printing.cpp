@@ -1,4 +1,4 @@
-#include "simulation/qt_printing.h"
+#include "shell/qt_printing.h"
 
 #include <QFileDialog>
 #include <QFontMetricsF>
