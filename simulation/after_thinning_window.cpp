@@ -41,7 +41,7 @@ void form7::showThinning() {
 
 void form7::Stable2(const StandInputs& stand) {
     showThinning();
-    showTable(buildStandTable(stand, tableSources(ctx_)));
+    showTable(buildStandTable(stand, tableSources(ctx_.state, typedStumpHeight())));
 }
 
 void form7::TXToutput2() {
@@ -65,7 +65,7 @@ void form7::takeThinnedStand(SharedState& s) {
 void form7::cmdProjectar_Click() {
     SharedState trial = ctx_.state;
     takeThinnedStand(trial);
-    if (!projectsSoundly(ctx_, trial)) return refuseProjection(ctx_);
+    if (!projectsSoundly(trial, typedStumpHeight())) return refuseProjection(ctx_);
     SharedState& s = ctx_.state;
     s.gProjectado = "sim";
     TXToutput2();

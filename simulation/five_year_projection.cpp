@@ -18,14 +18,14 @@ ProjectedStand projectCurrentStand(const SharedState& s) {
     return p;
 }
 
-bool projectsSoundly(AppContext& ctx, SharedState trial) {
+bool projectsSoundly(SharedState trial, const QString& typedStumpHeight) {
     return computesSoundly([&] {
         trial.gProjectado = "sim";
         advanceYear(trial);
         const ProjectedStand p = projectCurrentStand(trial);
         if (!(p.b > 0)) throw ComputationFailure("Weibull scale not above 0");
         buildStandTable(StandInputs{p.sa, p.htdc, p.ts, p.ba, p.a, p.b, p.c, barkFlag(trial.gIcasca)},
-                        tableSources(ctx, trial));
+                        tableSources(trial, typedStumpHeight));
     });
 }
 

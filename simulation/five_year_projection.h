@@ -3,6 +3,8 @@
 
 #include "model/shared_state.h"
 
+#include <QString>
+
 namespace talvek {
 
 struct AppContext;
@@ -26,7 +28,7 @@ ProjectedStand projectCurrentStand(const SharedState& state);
 /// the year advanced, the projection and its table. False when the model cannot project the
 /// stand (a new scale not above 0, a failing computation); a model-range stop is left to the
 /// real step.
-bool projectsSoundly(AppContext& ctx, SharedState trial);
+bool projectsSoundly(SharedState trial, const QString& typedStumpHeight);
 /// The box of a refused projection.
 void refuseProjection(AppContext& ctx);
 /// The projected stand becomes the current one.

@@ -1,5 +1,6 @@
 #include "simulation/stand_table_form.h"
 
+#include "app/options_dialog.h"
 #include "shell/print_picture.h"
 #include "simulation/print_report.h"
 
@@ -140,5 +141,7 @@ ReportPanel StandTableForm::reportPanel() const {
     return {txtAno->text(), txtIdade->text(), txtADom->text(), txtCQualidd->text(), txtDmedio->text(),
             txtA->text(),   txtB->text(),     txtC->text(),    lblTGrelha->text()};
 }
+
+QString StandTableForm::typedStumpHeight() { return ctx_.forms.get<Form1>()->txtAltcorte->text(); }
 
 } // namespace talvek

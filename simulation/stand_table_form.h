@@ -52,6 +52,8 @@ protected:
     void showTable(const StandTable& table);
     /// The panel's texts as a report block copies them.
     ReportPanel reportPanel() const;
+    /// The stump height as typed in the options dialog, which the table's caption shows.
+    QString typedStumpHeight();
 
 private:
     QLabel* addValue(int row, int col, const QString& caption, const char* name);

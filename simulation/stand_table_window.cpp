@@ -39,7 +39,7 @@ void Form5::checkTable(const StandTable& table) {
 }
 
 void Form5::Stable(const StandInputs& stand) {
-    const StandTable table = buildStandTable(stand, tableSources(ctx_));
+    const StandTable table = buildStandTable(stand, tableSources(ctx_.state, typedStumpHeight()));
     checkTable(table);
     Frame1->setTitle(ctx_.state.gNdesb.equals(1) ? QStringLiteral("Características do povoamento sem desbaste prévio")
                                                  : QStringLiteral("Características do povoamento com desbaste prévio"));
@@ -57,7 +57,7 @@ void Form5::TXToutput() {
 void Form5::TotalArray() { recordState(ctx_.state, ctx_.boxes, Grelha, RecordCode::StandTable); }
 
 void Form5::cmdProjectar_Click() {
-    if (!projectsSoundly(ctx_, ctx_.state)) return refuseProjection(ctx_);
+    if (!projectsSoundly(ctx_.state, typedStumpHeight())) return refuseProjection(ctx_);
     SharedState& s = ctx_.state;
     s.gProjectado = "sim";
     advanceYear(s);

@@ -1,8 +1,5 @@
 #include "simulation/table_sources.h"
 
-#include "shell/app_context.h"
-#include "shell/forms.h"
-#include "app/options_dialog.h"
 
 namespace talvek {
 
@@ -10,11 +7,8 @@ VolumeLimits volumeLimits(const SharedState& s) {
     return {s.gAltcorte.toNumber(), s.gDmin.toNumber(), s.gDdesp.toNumber()};
 }
 
-TableSources tableSources(AppContext& ctx) { return tableSources(ctx, ctx.state); }
-
-TableSources tableSources(AppContext& ctx, const SharedState& s) {
-    return {QString::fromStdString(s.gAno.toText()), s.gSI.toNumber(), ctx.forms.get<Form1>()->txtAltcorte->text(),
-            volumeLimits(s)};
+TableSources tableSources(const SharedState& s, const QString& typedStumpHeight) {
+    return {QString::fromStdString(s.gAno.toText()), s.gSI.toNumber(), typedStumpHeight, volumeLimits(s)};
 }
 
 int barkFlag(const SharedValue& icasca) { return icasca.toNumber() == 0 ? 0 : 1; }

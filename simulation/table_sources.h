@@ -1,19 +1,17 @@
-// What a stand table reads from the shared state and the options dialog.
+// What a stand table reads from the shared state, and the stump height as typed in the
+// options dialog, which its window reads there.
 #pragma once
 
 #include "simulation/stand_table.h"
 
 namespace talvek {
 
-struct AppContext;
-
 /// The options' volume limits; an empty option counts as 0, a null one fails.
 VolumeLimits volumeLimits(const SharedState& state);
 
-/// Year, site index, the stump height as typed in the options dialog and the limits.
-TableSources tableSources(AppContext& ctx);
-/// The same, with the year, site index and limits of the given state (a trial copy).
-TableSources tableSources(AppContext& ctx, const SharedState& state);
+/// Year, site index and limits of the state (the current one or a trial copy), with the
+/// stump height as typed in the options dialog.
+TableSources tableSources(const SharedState& state, const QString& typedStumpHeight);
 
 /// The bark flag of the volume functions: 0 without bark, 1 with.
 int barkFlag(const SharedValue& icasca);

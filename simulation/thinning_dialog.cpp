@@ -1,5 +1,6 @@
 #include "simulation/thinning_dialog.h"
 
+#include "app/options_dialog.h"
 #include "shell/message_boxes.h"
 #include "shell/regional.h"
 #include "model/thinning.h"
@@ -153,7 +154,7 @@ bool Form6::thinsSoundly(const std::function<void()>& thin, const ThinnedStand& 
         if (!(thinned.br > 0)) throw ComputationFailure("Weibull scale not above 0");
         buildStandTable(StandInputs{s.gSa.toNumber(), s.gHtdc.toNumber(), thinned.tsr, thinned.bar, thinned.ar,
                                     thinned.br, thinned.cr, barkFlag(s.gIcasca)},
-                        tableSources(ctx_));
+                        tableSources(ctx_.state, ctx_.forms.get<Form1>()->txtAltcorte->text()));
     });
 }
 

@@ -43,7 +43,7 @@ TEST(StandTableWindow, ProjectionAdvancesFiveYearsAndReplacesTheTable) {
     EXPECT_EQ(table->txtIdade->text(), QStringLiteral("20"));
     // Only the projected stand's table is left in the grid.
     const StandTable expected = buildStandTable(
-        standInputs(s.gSa, s.gHtdc, s.gTS, s.gBA, s.gA, s.gB, s.gC, s.gIcasca), tableSources(course.ctx));
+        standInputs(s.gSa, s.gHtdc, s.gTS, s.gBA, s.gA, s.gB, s.gC, s.gIcasca), tableSources(course.state, course.forms.get<Form1>()->txtAltcorte->text()));
     ASSERT_EQ(table->Grelha.rows(), expected.grid.rows());
     for (int r = 0; r < expected.grid.rows(); ++r)
         for (int c = 0; c < 8; ++c) EXPECT_EQ(table->Grelha.text(r, c), expected.grid.text(r, c));
@@ -120,7 +120,7 @@ struct ParameterStand : Course {
         state.gNdesb = SharedValue::whole(0);
         const SharedState& s = state;
         sumG = buildStandTable(standInputs(s.gSa, s.gHtdc, s.gTS, s.gBA, s.gA, s.gB, s.gC, s.gIcasca),
-                               tableSources(ctx)).sumG;
+                               tableSources(state, forms.get<Form1>()->txtAltcorte->text())).sumG;
         Form4* entry = forms.get<Form4>();
         (parameterMode ? entry->optPPovoamento : entry->optCDap)->setChecked(true);
         entry->txtAbasal->setText(formatFixed(sumG + offset, 2));
