@@ -8,7 +8,7 @@ SAN_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build test test-plain test-sanitize bench run console clean
+.PHONY: deps configure build test test-plain test-sanitize bench run console format clean
 
 deps:
 	@scripts/install-deps
@@ -40,6 +40,10 @@ run: configure
 console: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target TalvekConsole
 	@$(BUILD)/console/TalvekConsole
+
+# The house style, applied to every C++ source of the tree.
+format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
 	@rm -rf $(BUILD) $(SAN_BUILD)
