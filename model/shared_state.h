@@ -22,6 +22,9 @@ struct ModelRangeStop {
     std::string title;
 };
 
+/// m2/ha: a stand above this basal area leaves the model's range.
+inline constexpr double kMaxBasalArea = 45;
+
 // Texts of the stops. Two pairs differ only by the blank after "!".
 inline constexpr const char* kTitleResultsInconsistent = "Resultados Inconsistentes";
 inline constexpr const char* kTitleDataInconsistent = "Dados Inconsistentes";

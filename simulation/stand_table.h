@@ -36,8 +36,7 @@ struct StandTable {
     double sumG = 0;  ///< m2/ha, unrounded basal area of the shown classes
 };
 
-inline constexpr double kMaxBasalArea = 45;  ///< m2/ha, the model's range
-inline constexpr double kMaxCentre = 150;    ///< cm, the last class centre tried
+inline constexpr double kMaxCentre = 150;  ///< cm, the last class centre tried
 
 /// Centre (cm) of the first class: the smallest multiple of 5 strictly above a.
 double firstClassCentre(double a);
