@@ -7,6 +7,7 @@
 #include "app/stand_data_dialog.h"
 #include "app/stand_trial.h"
 #include "model/class_stand.h"
+#include "model/message_texts.h"
 #include "model/weibull.h"
 
 #include <QGridLayout>
@@ -15,10 +16,6 @@
 #include <QVBoxLayout>
 
 namespace talvek {
-
-namespace {
-const QString kInvalidTitle = QStringLiteral("Dados Inválidos");
-} // namespace
 
 Form4::Form4(AppContext& ctx) : FormBase(ctx) {
     setWindowTitle(QStringLiteral("Dados do Povoamento Desbastado"));
@@ -219,6 +216,6 @@ void Form4::finish() {
     hide();
 }
 
-void Form4::refuse(const QString& text) { ctx_.boxes.critical(kInvalidTitle, text); }
+void Form4::refuse(const QString& text) { ctx_.boxes.critical(kInvalidData, text); }
 
 } // namespace talvek
