@@ -14,14 +14,7 @@ namespace talvek {
 
 namespace {
 
-constexpr std::array<GridColumn, 8> kColumns{{{"ClasseDAP", 880},
-                                          {"NArv/ha", 700},
-                                          {"ABasal(m2/ha)", 1140},
-                                          {"Altura(m)", 710},
-                                          {"V.Total(m3/ha)", 1150},
-                                          {"V.Rolaria(m3/ha)", 1285},
-                                          {"V.Madeira(m3/ha)", 1360},
-                                          {"V.Lenha(m3/ha)", 1250}}};
+constexpr auto kColumns = withStandColumns(std::array<GridColumn, 1>{{{"ClasseDAP", 880}}});
 
 constexpr double kFirstClassReach = 2.49999;  ///< cm above the first centre
 constexpr double kHalfClass = 2.5;            ///< cm
