@@ -2,11 +2,12 @@
 
 #include "shell/app_context.h"
 #include "shell/message_boxes.h"
+#include "model/message_texts.h"
 
 namespace talvek {
 
 bool askToLeave(AppContext& ctx, const QString& question) {
-    const QString title = QStringLiteral("Insuficiência de Dados...");
+    const QString title = QString::fromUtf8(kTitleMissingData);
     if (ctx.boxes.question(title, question)) return true;
     ctx.boxes.question(title, QStringLiteral("Para continuar necessita de preencher todos os requesitos."));
     return false;

@@ -6,6 +6,7 @@
 #include "shell/regional.h"
 #include "app/stand_data_dialog.h"
 #include "simulation/stand_trial.h"
+#include "model/message_texts.h"
 #include "model/stand_completion.h"
 
 #include <QGridLayout>
@@ -16,7 +17,6 @@
 namespace talvek {
 
 namespace {
-const QString kInvalid = QStringLiteral("Dados Inválidos");
 const QString kNoTable = QStringLiteral(
     "O modelo não consegue calcular a tabela deste povoamento: reveja a idade, a altura dominante e o nº de árvores.");
 } // namespace
@@ -57,7 +57,7 @@ void Form3::cmdOK_Click() {
         return;
     }
     if (!readsAsNumber(text) || toNumber(text) < 0) {
-        ctx_.boxes.critical(kInvalid, kInvalid);
+        ctx_.boxes.critical(kInvalidData, kInvalidData);
         return;
     }
     const double count = toNumber(text);
@@ -84,7 +84,7 @@ bool Form3::refused(double count) {
     else if (!optArvVivas->isChecked() && !optArvPlant->isChecked())
         why = QStringLiteral("Indique se o nº de árvores é de árvores vivas ou de árvores plantadas.");
     if (why.isEmpty()) return false;
-    ctx_.boxes.critical(kInvalid, why);
+    ctx_.boxes.critical(kInvalidData, why);
     return true;
 }
 
@@ -105,11 +105,12 @@ bool Form3::completes(std::int16_t count) {
         return true;  // the real completion shows this stop and ends the program
     }
     if (!completed) {
-        ctx_.boxes.critical(kInvalid, QStringLiteral("Com este nº de árvores o modelo não consegue completar o povoamento."));
+        ctx_.boxes.critical(kInvalidData,
+                            QStringLiteral("Com este nº de árvores o modelo não consegue completar o povoamento."));
         return false;
     }
     if (tableCanBeBuilt(trial)) return true;
-    ctx_.boxes.critical(kInvalid, kNoTable);
+    ctx_.boxes.critical(kInvalidData, kNoTable);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "shell/message_boxes.h"
 #include "shell/regional.h"
 #include "app/start_window.h"
+#include "model/message_texts.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -15,10 +16,6 @@
 #include <optional>
 
 namespace talvek {
-
-namespace {
-const QString kInvalidTitle = QStringLiteral("Dados Inválidos");
-} // namespace
 
 Form1::Form1(AppContext& ctx) : FormBase(ctx) {
     setWindowTitle(QStringLiteral("Opções do Modelo"));
@@ -119,7 +116,7 @@ bool Form1::storeYear() {
     const QString year = txtAno->text();
     // A calendar year has at most four digits; larger ones overflow the summary's whole numbers.
     if (!readsAsNumber(year) || toNumber(year) <= 0 || toNumber(year) > kLatestYear) {
-        ctx_.boxes.exclamation(kInvalidTitle, QStringLiteral("Data Inválida"));
+        ctx_.boxes.exclamation(kInvalidData, QStringLiteral("Data Inválida"));
         return false;
     }
     ctx_.state.gAno = year.toStdString();
@@ -134,7 +131,7 @@ bool Form1::storeLimits() {
     for (const auto& [box, value] : limits) {
         const std::optional<double> x = typedLimit(box);
         if (!x) {
-            ctx_.boxes.exclamation(kInvalidTitle, kInvalidTitle);
+            ctx_.boxes.exclamation(kInvalidData, kInvalidData);
             return false;
         }
         // A limit of 0 or less is passed over in silence: the earlier value stays.
@@ -158,7 +155,7 @@ bool Form1::limitsRefused() {
     else if (!(*smallTop < *timberTop))
         why = QStringLiteral("O diâmetro de desponta deve ser inferior ao diâmetro mínimo para madeira.");
     if (why.isEmpty()) return false;
-    ctx_.boxes.critical(kInvalidTitle, why);
+    ctx_.boxes.critical(kInvalidData, why);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "shell/regional.h"
 #include "app/start_window.h"
 #include "app/thinned_entry.h"
+#include "model/message_texts.h"
 #include "model/site.h"
 #include "simulation/stand_table_window.h"
 
@@ -254,7 +255,7 @@ bool Form2::classSiteIndex(double& si) const {
     return false;
 }
 
-void Form2::refuse(const QString& text) { ctx_.boxes.critical(QStringLiteral("Dados Inválidos"), text); }
+void Form2::refuse(const QString& text) { ctx_.boxes.critical(kInvalidData, text); }
 
 bool Form2::readStandSite() {
     SharedState& st = ctx_.state;

@@ -6,7 +6,8 @@
 #include "shell/regional.h"
 #include "app/stand_data_dialog.h"
 #include "simulation/stand_trial.h"
-#include "app/thinned_classes.h"
+#include "model/class_stand.h"
+#include "model/message_texts.h"
 #include "model/weibull.h"
 
 #include <QGridLayout>
@@ -14,14 +15,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace talvek {
-
-namespace {
-const QString kInvalidTitle = QStringLiteral("Dados Inválidos");
-constexpr double kLn20 = 2.99573;  ///< -ln 0.05: the percentile diameter is the 95th
-} // namespace
 
 Form4::Form4(AppContext& ctx) : FormBase(ctx) {
     setWindowTitle(QStringLiteral("Dados do Povoamento Desbastado"));
@@ -108,7 +102,7 @@ void Form4::confirmParameters() {
             return;
         }
     }
-    if (leadingNumber(txtAbasal->text()) > 45) throw ModelRangeStop{kStopNoConvergence, kTitleDataInconsistent};
+    if (leadingNumber(txtAbasal->text()) > kMaxBasalArea) throw ModelRangeStop{kStopNoConvergence, kTitleDataInconsistent};
     const double trees = toNumber(txtAvivas->text());
     const double basalArea = toNumber(txtAbasal->text());
     const double dmin = toNumber(txtDmin->text());
@@ -150,7 +144,7 @@ void Form4::confirmClasses() {
         refuse(QStringLiteral("Para continuar tem que introduzir nº de árvores em cada classe de dap"));
         return;
     }
-    if (stand.basalArea > 45) throw ModelRangeStop{kStopOutOfRange, kTitleResultsInconsistent};
+    if (stand.basalArea > kMaxBasalArea) throw ModelRangeStop{kStopOutOfRange, kTitleResultsInconsistent};
     SharedState trial = ctx_.state;
     trial.gTS = stand.trees;
     trial.gBA = stand.basalArea;
@@ -192,10 +186,7 @@ void Form4::fitDistribution(SharedState& s, double trees, double percentile) {
     double c = 0;
     CFIND(s.gBA.toNumber(), trees, a, percentile, c);
     s.gC = c;
-    if (c == 0) throw ComputationFailure("Division by zero");
-    const double b = (percentile - a) / std::pow(kLn20, 1.0 / c);
-    if (!std::isfinite(b)) throw ComputationFailure("Overflow");
-    s.gB = b;
+    s.gB = scaleForPercentile(a, percentile, c);
 }
 
 /// Takes the trial stand when its table can be built, then finishes.
@@ -225,6 +216,6 @@ void Form4::finish() {
     hide();
 }
 
-void Form4::refuse(const QString& text) { ctx_.boxes.critical(kInvalidTitle, text); }
+void Form4::refuse(const QString& text) { ctx_.boxes.critical(kInvalidData, text); }
 
 } // namespace talvek

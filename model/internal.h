@@ -9,6 +9,9 @@
 
 namespace talvek::detail {
 
+/// m2 of basal area per cm2 of squared diameter: 0.78539 is pi/4 cut to five decimals.
+inline constexpr double kTreeArea = 0.78539 / 10000;
+
 /// Any non-finite value is an overflow of the computation.
 inline double finite(double x) {
     if (!std::isfinite(x)) throw ComputationFailure("Overflow");

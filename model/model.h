@@ -8,3 +8,4 @@
 #include "model/stand_completion.h"
 #include "model/thinning.h"
 #include "model/projection.h"
+#include "model/class_stand.h"

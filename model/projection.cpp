@@ -18,7 +18,7 @@ void PSTAND(double t1, double g1, double n1, double s, double a1, double b1, dou
     const double g = power(g1, ratio);
     const double area = finite(g * expo(r * (0.039053 * h1 + 4.178774)));  ///< m2/ha
     g2 = area;
-    if (area > 45.0) throw ModelRangeStop{kStopOutOfRange, kTitleResultsInconsistent};
+    if (area > kMaxBasalArea) throw ModelRangeStop{kStopOutOfRange, kTitleResultsInconsistent};
 
     const double dt = t2 - t1;  ///< years
     const double trees = n1;    ///< trees/ha: no mortality

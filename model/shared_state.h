@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "model/message_texts.h"
+
 namespace talvek {
 
 /// A failure of the computation: division by zero, a root or fractional power of a
@@ -22,15 +24,8 @@ struct ModelRangeStop {
     std::string title;
 };
 
-// Texts of the stops. Two pairs differ only by the blank after "!".
-inline constexpr const char* kTitleResultsInconsistent = "Resultados Inconsistentes";
-inline constexpr const char* kTitleDataInconsistent = "Dados Inconsistentes";
-inline constexpr const char* kStopOutOfRange = "Simulação fora dos limites do modelo!A simulação vai terminar.";
-inline constexpr const char* kStopOutOfRangeBlank = "Simulação fora dos limites do modelo! A simulação vai terminar.";
-inline constexpr const char* kStopNoConvergence =
-    "Os dados introduzidos não permitem a convergência do modelo!A simulação vai terminar.";
-inline constexpr const char* kStopNoConvergenceBlank =
-    "Os dados introduzidos não permitem a convergência do modelo! A simulação vai terminar.";
+/// m2/ha: a stand above this basal area leaves the model's range.
+inline constexpr double kMaxBasalArea = 45;
 
 /// One shared cell: empty (never assigned), null (cleared), a 16-bit whole number,
 /// a double or a text. Empty computes as 0; null makes a number fail.

@@ -55,7 +55,7 @@ void USTAND(SharedValue& age, [[maybe_unused]] SharedValue& si, SharedValue& hdo
     a = loc;
     b = scale;
     c = shape;
-    if (area > 45.0) throw ModelRangeStop{kStopOutOfRange, kTitleResultsInconsistent};
+    if (area > kMaxBasalArea) throw ModelRangeStop{kStopOutOfRange, kTitleResultsInconsistent};
 }
 
 } // namespace talvek

@@ -10,8 +10,7 @@ using namespace detail;
 
 namespace {
 
-constexpr double kTreeArea = 0.78539 / 10000;  ///< m2 per cm2 of squared diameter
-constexpr double kLn20 = 2.99573;              ///< -ln 0.05: D95 = a + b * kLn20^(1/c)
+constexpr double kLn20 = 2.99573;  ///< -ln 0.05: D95 = a + b * kLn20^(1/c)
 
 double scaled(double a, double b, double x) { return quotient(x - a, b); }
 
@@ -79,6 +78,7 @@ void CFIND(double ba, double ts, double a, double d95, double& c) {
     // 95th percentile, minus the one that ba and ts imply; bisect for its root.
     double A = 2.0 * a * (d95 - a);
     double B = (d95 - a) * (d95 - a);
+    // Kept as ts * 0.78539 / 10000: ts * kTreeArea rounds otherwise, and the fits follow the bits.
     double C = a * a - quotient(ba, ts * 0.78539 / 10000);
     double lo = 0.75;
     double hi = 30.0;
@@ -93,9 +93,13 @@ void CFIND(double ba, double ts, double a, double d95, double& c) {
     c = (hi + lo) / 2.0;
 }
 
+double scaleForPercentile(double a, double d95, double c) {
+    return quotient(d95 - a, power(kLn20, quotient(1.0, c)));
+}
+
 double detail::fitToPercentile(double ba, double ts, double a, double d95, double& c) {
     CFIND(ba, ts, a, d95, c);
-    return quotient(d95 - a, power(kLn20, quotient(1.0, c)));
+    return scaleForPercentile(a, d95, c);
 }
 
 } // namespace talvek

@@ -21,5 +21,7 @@ double FCC(double A, double B, double C, double c);
 /// Fits the shape c to basal area ba (m2/ha), trees ts, location a (cm) and the
 /// 95th-percentile diameter d95 (cm); writes it into c.
 void CFIND(double ba, double ts, double a, double d95, double& c);
+/// Scale (cm) that puts d95 (cm) at the 95th percentile for location a (cm) and shape c.
+double scaleForPercentile(double a, double d95, double c);
 
 } // namespace talvek

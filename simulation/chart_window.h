@@ -35,6 +35,21 @@ protected:
     /// The opener's panel captions and the year typed in the options dialog.
     template <class Opener> void copyPanel(const Opener& opener) { panel_.copyFrom(opener, typedYear()); }
 
+    enum class Reshow { WithOwner, WithoutOwner };
+    /// The opener comes back only while it is still loaded: one that was closed meanwhile
+    /// (a projection from the after-thinning window) would otherwise be loaded afresh from a
+    /// stand that is no longer there.
+    template <class Opener> void reshowOpener(Reshow how) {
+        if (!ctx_.forms.isLoaded<Opener>()) return;
+        if (how == Reshow::WithOwner) ctx_.forms.showWithOwner<Opener>();
+        else ctx_.forms.showWithoutOwner<Opener>();
+    }
+    /// Back: the opener first, then this window closes (and its unload reshows the opener).
+    template <class Opener> void goBackTo(Reshow how) {
+        reshowOpener<Opener>(how);
+        close();
+    }
+
     StandPanel panel_;
 
 private:

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -13,14 +14,7 @@ namespace talvek {
 
 namespace {
 
-constexpr std::array<GridColumn, 8> kColumns{{{"ClasseDAP", 880},
-                                          {"NArv/ha", 700},
-                                          {"ABasal(m2/ha)", 1140},
-                                          {"Altura(m)", 710},
-                                          {"V.Total(m3/ha)", 1150},
-                                          {"V.Rolaria(m3/ha)", 1285},
-                                          {"V.Madeira(m3/ha)", 1360},
-                                          {"V.Lenha(m3/ha)", 1250}}};
+constexpr auto kColumns = withStandColumns(std::array<GridColumn, 1>{{{"ClasseDAP", 880}}});
 
 constexpr double kFirstClassReach = 2.49999;  ///< cm above the first centre
 constexpr double kHalfClass = 2.5;            ///< cm
@@ -73,8 +67,12 @@ void addClasses(Grid& grid, Sums& sums, const StandInputs& s, const VolumeLimits
     const double upper = first + kFirstClassReach;
     const double n = s.ts * WCDF(s.a, s.b, s.c, upper);
     if (n > kMinTrees) addClass(grid, sums, s, limits, first, n, s.a, upper);
-    // Every centre up to 150 is tried, whatever the counts before it.
-    for (double d = first + 5; d <= kMaxCentre; d += 5) {
+    // Every class up to the one of 150 cm is tried, whatever the counts before it. Class k
+    // is centred on 5k cm; the location is never below 0, the bounds only keep k an int.
+    const int last = static_cast<int>(kMaxCentre / 5);
+    const int from = static_cast<int>(std::clamp(first / 5, -1.0e6, kMaxCentre / 5));
+    for (int k = from + 1; k <= last; ++k) {
+        const double d = 5.0 * k;  ///< cm
         const double lo = d - kHalfClass;
         const double hi = d + kHalfClass;
         const double m = s.ts * (WCDF(s.a, s.b, s.c, hi) - WCDF(s.a, s.b, s.c, lo));

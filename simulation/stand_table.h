@@ -8,6 +8,9 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
+
 namespace talvek {
 
 /// One stand state as the table receives it.
@@ -36,8 +39,26 @@ struct StandTable {
     double sumG = 0;  ///< m2/ha, unrounded basal area of the shown classes
 };
 
-inline constexpr double kMaxBasalArea = 45;  ///< m2/ha, the model's range
-inline constexpr double kMaxCentre = 150;    ///< cm, the last class centre tried
+/// Trees, basal area, height and the four volumes: the columns of both the stand table and
+/// the summary table after their own first ones.
+inline constexpr std::array<GridColumn, 7> kStandColumns{{{"NArv/ha", 700},
+                                                         {"ABasal(m2/ha)", 1140},
+                                                         {"Altura(m)", 710},
+                                                         {"V.Total(m3/ha)", 1150},
+                                                         {"V.Rolaria(m3/ha)", 1285},
+                                                         {"V.Madeira(m3/ha)", 1360},
+                                                         {"V.Lenha(m3/ha)", 1250}}};
+
+/// The leading columns, then kStandColumns.
+template <std::size_t N>
+constexpr std::array<GridColumn, N + kStandColumns.size()> withStandColumns(const std::array<GridColumn, N>& leading) {
+    std::array<GridColumn, N + kStandColumns.size()> all{};
+    for (std::size_t i = 0; i < N; ++i) all[i] = leading[i];
+    for (std::size_t i = 0; i < kStandColumns.size(); ++i) all[N + i] = kStandColumns[i];
+    return all;
+}
+
+inline constexpr double kMaxCentre = 150;  ///< cm, the last class centre tried
 
 /// Centre (cm) of the first class: the smallest multiple of 5 strictly above a.
 double firstClassCentre(double a);

@@ -9,16 +9,7 @@ namespace talvek {
 
 namespace {
 
-constexpr std::array<GridColumn, 10> kColumns{{{"Ano", 450},
-                                           {"Idade", 510},
-                                           {"Cod", 410},
-                                           {"NArv/ha", 700},
-                                           {"ABasal(m2/ha)", 1140},
-                                           {"Altura(m)", 710},
-                                           {"V.Total(m3/ha)", 1150},
-                                           {"V.Rolaria(m3/ha)", 1285},
-                                           {"V.Madeira(m3/ha)", 1360},
-                                           {"V.Lenha(m3/ha)", 1250}}};
+constexpr auto kColumns = withStandColumns(std::array<GridColumn, 3>{{{"Ano", 450}, {"Idade", 510}, {"Cod", 410}}});
 
 constexpr int kYear = 0, kAge = 1, kTotalVolume = 6;
 

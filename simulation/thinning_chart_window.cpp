@@ -26,16 +26,8 @@ void Form9::formLoad() {
     MSChart1->showChart(thinningChart(ctx_.forms.get<Form5>()->Grelha, opener.Grelha));
 }
 
-void Form9::cmdVoltar_Click() {
-    if (ctx_.forms.isLoaded<form7>()) ctx_.forms.showWithoutOwner<form7>();  // see formUnload
-    close();
-}
+void Form9::cmdVoltar_Click() { goBackTo<form7>(Reshow::WithoutOwner); }
 
-// The opener comes back only while it is still loaded: one that was closed meanwhile
-// (a projection from the after-thinning window) would otherwise be loaded afresh from a
-// stand that is no longer there.
-void Form9::formUnload() {
-    if (ctx_.forms.isLoaded<form7>()) ctx_.forms.showWithOwner<form7>();
-}
+void Form9::formUnload() { reshowOpener<form7>(Reshow::WithOwner); }
 
 } // namespace talvek

@@ -3,6 +3,7 @@
 #include "app/options_dialog.h"
 #include "shell/message_boxes.h"
 #include "shell/regional.h"
+#include "model/message_texts.h"
 #include "model/thinning.h"
 #include "simulation/after_thinning_window.h"
 #include "simulation/stand_table.h"
@@ -23,7 +24,6 @@ constexpr double kMinResidual = 0.5;  ///< of the basal area, from below
 constexpr double kMaxResidual = 0.75;
 
 const QString kTitleInvalid = QStringLiteral("Dados inválidos");
-const QString kTitleMissing = QStringLiteral("Insuficiência de Dados...");
 
 QLineEdit* box(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
@@ -185,11 +185,12 @@ void Form6::showThinnedStand() {
 }
 
 void Form6::askToLeave() {
-    if (ctx_.boxes.question(kTitleMissing, QStringLiteral("Não fez a opção de desbaste. Deseja sair deste ecran?"))) {
+    if (ctx_.boxes.question(kTitleMissingData,
+                            QStringLiteral("Não fez a opção de desbaste. Deseja sair deste ecran?"))) {
         ctx_.forms.unload<Form6>();
         return;
     }
-    ctx_.boxes.question(kTitleMissing,
+    ctx_.boxes.question(kTitleMissingData,
                         QStringLiteral("Para continuar necessita de escolher um tipo e intensidade de desbaste."));
 }
 

@@ -25,16 +25,8 @@ void Form8::formLoad() {
     MSChart2->showChart(volumesByClassChart(opener.Grelha));
 }
 
-void Form8::cmdVoltar_Click() {
-    if (ctx_.forms.isLoaded<Form5>()) ctx_.forms.showWithOwner<Form5>();  // see formUnload
-    close();
-}
+void Form8::cmdVoltar_Click() { goBackTo<Form5>(Reshow::WithOwner); }
 
-// The opener comes back only while it is still loaded: one that was closed meanwhile
-// (a projection from the after-thinning window) would otherwise be loaded afresh from a
-// stand that is no longer there.
-void Form8::formUnload() {
-    if (ctx_.forms.isLoaded<Form5>()) ctx_.forms.showWithOwner<Form5>();
-}
+void Form8::formUnload() { reshowOpener<Form5>(Reshow::WithOwner); }
 
 } // namespace talvek

@@ -2,6 +2,7 @@
 
 #include "shell/app_context.h"
 #include "shell/message_boxes.h"
+#include "model/message_texts.h"
 
 namespace talvek {
 
@@ -15,6 +16,6 @@ bool computesSoundly(const std::function<void()>& trial) {
     return true;
 }
 
-void refuseStep(AppContext& ctx, const QString& text) { ctx.boxes.critical(QStringLiteral("Dados Inválidos"), text); }
+void refuseStep(AppContext& ctx, const QString& text) { ctx.boxes.critical(kInvalidData, text); }
 
 } // namespace talvek

@@ -98,6 +98,13 @@ TEST(Cfind, FittedShapeNearlyReproducesTheBasalArea) {
     EXPECT_NEAR(std::sqrt(25 / (800 * 0.78539 / 10000)), 19.9472, 5e-5);
 }
 
+TEST(ScaleForPercentile, PutsThePercentileAtTheFittedShape) {
+    const double c = 1.924713134765625;  // the fit of CFIND(25, 800, 8, 30)
+    EXPECT_EQ(scaleForPercentile(8, 30, c), (30 - 8) / std::pow(2.99573, 1 / c));
+    EXPECT_NEAR(scaleForPercentile(8, 30, c), 12.440904, 5e-7);
+    EXPECT_THROW(scaleForPercentile(8, 30, 0), ComputationFailure);
+}
+
 TEST(Cfind, NoTreesFails) {
     double c = 0;
     EXPECT_THROW(CFIND(25, 0, 8, 30, c), ComputationFailure);

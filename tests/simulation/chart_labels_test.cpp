@@ -8,6 +8,7 @@
 #include "simulation/thinning_chart_window.h"
 #include "simulation/tree_charts_window.h"
 #include "tests/support/results_fixtures.h"
+#include "tests/support/results_session.h"
 #include "tests/support/test_session.h"
 #include "tests/support/window_pictures.h"
 
@@ -69,23 +70,12 @@ template <class Window> Window* shown(Window* w) {
     return w;
 }
 
-class ChartLabels : public ::testing::Test {
+class ChartLabels : public testing::ResultsSession {
 protected:
-    void SetUp() override {
-        testing::simulatedStand(t.state);
-        Form1* options = t.forms.get<Form1>();
-        options->txtAno->setText("2010");
-        options->txtAltcorte->setText("0.15");
-    }
-    void TearDown() override {
-        t.forms.closeAllExcept(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     /// The record table full: 34 states five years apart, up to an age of 175.
     void fullRecordTable() {
         for (int i = 0; i < 34; ++i) testing::recordRow(t.state, i, 2010.0 + 5 * i, 10.0 + 5 * i, "AD", "150.20");
     }
-    testing::TestSession t;
 };
 
 TEST_F(ChartLabels, SummaryLabelsEveryAgeOfAFullRecordTable) {

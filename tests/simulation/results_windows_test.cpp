@@ -7,6 +7,7 @@
 #include "simulation/thinning_chart_window.h"
 #include "simulation/tree_charts_window.h"
 #include "tests/support/results_fixtures.h"
+#include "tests/support/results_session.h"
 #include "tests/support/test_session.h"
 
 #include <QApplication>
@@ -37,22 +38,8 @@ void settle() {
     for (int i = 0; i < 5; ++i) QTest::qWait(10);
 }
 
-class ResultsWindows : public ::testing::Test {
+class ResultsWindows : public testing::ResultsSession {
 protected:
-    void SetUp() override {
-        testing::simulatedStand(t.state);
-        Form1* options = t.forms.get<Form1>();
-        options->txtAno->setText("2010");
-        options->txtAltcorte->setText("0.15");
-        t.state.gIcasca = SharedValue::whole(1);
-    }
-
-    // Closed windows go now, so none of them reaches into the next test.
-    void TearDown() override {
-        t.forms.closeAllExcept(nullptr);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // The window as loaded from the stand, then given the table under test.
     Form5* standTableWindow(const Grid& table) {
         Form5* f = t.forms.get<Form5>();
@@ -92,8 +79,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(f));
         return f;
     }
-
-    testing::TestSession t;
 };
 
 TEST_F(ResultsWindows, SummaryShowsTheRecordsTheirChartAndTheVolumeBasis) {

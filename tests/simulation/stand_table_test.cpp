@@ -56,6 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"moreThanHalf", 10, 0.5, 3, 0.6, {"15"}, {"1"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
+TEST(StandTable, ALocationFarBelowZeroStillEnds) {
+    // Steps of 5 cm from -1e17 round back to where they start; classes are counted instead.
+    const StandTable t = tableOf(-1e17, 1e17, 1, 1000);
+    EXPECT_EQ(t.grid.rows(), 2);
+}
+
 TEST(StandTable, TotalsAreSumsOfTheUnroundedClassValues) {
     // Four shown classes of 0.83 to 1.36 trees each show "1", yet total 4.37 trees.
     const StandTable t = tableOf(10, 20, 3, 5);

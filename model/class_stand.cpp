@@ -1,4 +1,6 @@
-#include "app/thinned_classes.h"
+#include "model/class_stand.h"
+
+#include "model/internal.h"
 
 namespace talvek {
 
@@ -23,7 +25,7 @@ ClassStand classStand(const ClassCounts& n) {
     ClassStand s;
     for (int k = 0; k < static_cast<int>(n.size()); ++k) {
         s.trees += n[k];
-        s.basalArea += 0.78539 / 10000 * n[k] * centre(k) * centre(k);
+        s.basalArea += detail::kTreeArea * n[k] * centre(k) * centre(k);
         if (n[k] != 0 && s.dmin == 0) s.dmin = centre(k) - 2.5;
     }
     if (s.trees > 0) s.percentile = ninetyPoint(n, s.trees);
