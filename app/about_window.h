@@ -1,6 +1,7 @@
 // The about window: title, version, the model's name and the credits.
 #pragma once
 
+#include "model/message_texts.h"
 #include "shell/form_base.h"
 
 #include <QLabel>
@@ -10,9 +11,6 @@
 #include <array>
 
 namespace talvek {
-
-/// The application's title, as the caption of the about window names it.
-inline constexpr const char* kApplicationTitle = "Talvek";
 
 class frmAbout : public FormBase<QWidget> {
     Q_OBJECT

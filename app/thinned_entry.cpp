@@ -102,9 +102,9 @@ void Form4::confirmParameters() {
             return;
         }
     }
-    if (leadingNumber(txtAbasal->text()) > kMaxBasalArea) throw ModelRangeStop{kStopNoConvergence, kTitleDataInconsistent};
     const double trees = toNumber(txtAvivas->text());
     const double basalArea = toNumber(txtAbasal->text());
+    if (basalArea > kMaxBasalArea) throw ModelRangeStop{kStopNoConvergence, kTitleDataInconsistent};
     const double dmin = toNumber(txtDmin->text());
     const double percentile = toNumber(txtDp93->text());
     if (parametersRefused(trees, basalArea, dmin, percentile)) return;
@@ -116,7 +116,7 @@ void Form4::confirmParameters() {
     trial.gA = 0.9 * dmin;
     if (!fits(trial, trees, percentile)) return;
     trial.gTS = roundHalfEven(trees + 0.5);  // the fit used the count as typed
-    if (take(trial)) ctx_.typedParameters = TypedParameters{leadingNumber(txtAbasal->text()), percentile};
+    if (take(trial)) ctx_.typedParameters = TypedParameters{basalArea, percentile};
 }
 
 /// What the fit cannot take: no trees, no basal area, a percentile at or below the location;

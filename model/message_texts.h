@@ -4,6 +4,9 @@
 
 namespace talvek {
 
+/// The application's title: the about window's caption and the title of the run-time error box.
+inline constexpr const char* kApplicationTitle = "Talvek";
+
 // Texts of the stops. Two pairs differ only by the blank after "!".
 inline constexpr const char* kTitleResultsInconsistent = "Resultados Inconsistentes";
 inline constexpr const char* kTitleDataInconsistent = "Dados Inconsistentes";

@@ -19,7 +19,7 @@ class FileDialogs;
 
 /// What the thinned-stand dialog confirmed when the stand was entered by its parameters.
 struct TypedParameters {
-    double basalArea;   ///< m2/ha, the leading number of the typed basal area
+    double basalArea;   ///< m2/ha, the typed basal area
     double percentile;  ///< cm, the typed 95th percentile
 };
 

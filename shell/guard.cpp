@@ -4,6 +4,7 @@
 #include "shell/message_boxes.h"
 #include "shell/program_end.h"
 #include "shell/run_time_error.h"
+#include "model/message_texts.h"
 
 namespace talvek {
 
@@ -19,7 +20,7 @@ void runGuarded(AppContext& ctx, const std::function<void()>& handler) {
         stopProgram(ctx, stop.title.c_str(), stop.text.c_str());
     } catch (const std::exception& failure) {
         // Every other failure, the computation's or the library's, is a run-time error.
-        ctx.boxes.critical(QStringLiteral("Talvek"), runTimeErrorText(failure));
+        ctx.boxes.critical(QString::fromUtf8(kApplicationTitle), runTimeErrorText(failure));
         ctx.end.endProgram(ExitStatus::RunTimeError);
     }
 }

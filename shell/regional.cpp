@@ -14,39 +14,6 @@ bool readsAsNumber(const QString& text) { return readNumber(text.toStdString()).
 
 double toNumber(const QString& text) { return numberFromText(text.toStdString()); }
 
-double leadingNumber(const QString& text) {
-    // Blanks are skipped inside the number, as the leading-number rule of the run time does.
-    std::string s;
-    for (QChar ch : text) {
-        if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t')) continue;
-        s.push_back(ch.toLatin1() ? ch.toLatin1() : '?');
-    }
-    size_t i = 0;
-    std::string num;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) num.push_back(s[i++]);
-    bool digits = false, point = false;
-    for (; i < s.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(s[i]))) { num.push_back(s[i]); digits = true; }
-        else if (s[i] == '.' && !point) { num.push_back('.'); point = true; }
-        else break;
-    }
-    if (!digits) return 0.0;
-    if (i + 1 < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::string exp = "e";
-        size_t j = i + 1;
-        if (s[j] == '+' || s[j] == '-') exp.push_back(s[j++]);
-        size_t k = j;
-        while (k < s.size() && std::isdigit(static_cast<unsigned char>(s[k]))) exp.push_back(s[k++]);
-        if (k > j) num += exp;
-    }
-    if (num.front() == '+') num.erase(0, 1);
-    double x = 0;
-    auto [p, ec] = std::from_chars(num.data(), num.data() + num.size(), x);
-    (void)p;
-    if (ec != std::errc() || !std::isfinite(x)) throw ComputationFailure("Overflow");
-    return x;
-}
-
 double roundHalfEven(double x) {
     if (!std::isfinite(x)) throw ComputationFailure("Overflow");
     return std::nearbyint(x);  // the default rounding mode rounds ties to even

@@ -14,9 +14,6 @@ bool readsAsNumber(const QString& text);
 /// The text converted to a number; throws ComputationFailure when it does not read as one.
 double toNumber(const QString& text);
 
-/// The number written at the start of the text with a point as separator; 0 when none.
-double leadingNumber(const QString& text);
-
 /// Rounds half to even (2.5 gives 2, 3.5 gives 4); throws on NaN or infinity.
 double roundHalfEven(double x);
 

@@ -40,10 +40,3 @@ TEST(Regional, ReadsAsNumberIsTheOneReader) {
     EXPECT_FALSE(readsAsNumber(QString::fromUtf8("١٢"))) << "digits of another script";
 }
 
-TEST(Regional, LeadingNumberReadsWhatStartsTheText) {
-    EXPECT_DOUBLE_EQ(leadingNumber("20.5 m2"), 20.5);
-    EXPECT_DOUBLE_EQ(leadingNumber("abc"), 0.0);
-    EXPECT_DOUBLE_EQ(leadingNumber(""), 0.0);
-    EXPECT_DOUBLE_EQ(leadingNumber("-1.5e1x"), -15.0);
-    EXPECT_DOUBLE_EQ(leadingNumber("4 5"), 45.0);
-}

@@ -125,7 +125,7 @@ struct ParameterStand : Course {
         (parameterMode ? entry->optPPovoamento : entry->optCDap)->setChecked(true);
         entry->txtAbasal->setText(formatFixed(sumG + offset, 2));
         entry->txtDp93->setText(QStringLiteral("30"));
-        if (confirmed) ctx.typedParameters = TypedParameters{leadingNumber(entry->txtAbasal->text()), 30};
+        if (confirmed) ctx.typedParameters = TypedParameters{toNumber(entry->txtAbasal->text()), 30};
     }
     void open() { runGuarded(ctx, [this] { openStandTable(); }); }
     double sumG = 0;
