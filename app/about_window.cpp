@@ -16,7 +16,7 @@ namespace talvek {
 
 namespace {
 constexpr int kLogoSide = 40;
-} // namespace
+}  // namespace
 
 frmAbout::frmAbout(AppContext& ctx) : FormBase(ctx) {
     auto* separator = new QFrame(this);  // the etched line under the title block
@@ -86,8 +86,9 @@ QWidget* frmAbout::buildCredits() {
     const QString headings[] = {QStringLiteral("Edição:"), QStringLiteral("Produção:"), QStringLiteral("Modelo:")};
     Label4 = label("Label4", QStringLiteral("Talvek"), credits);
     lblDescription = label("lblDescription", QStringLiteral("Equipa de desenvolvimento do Talvek"), credits);
-    Label3 = label("Label3", QStringLiteral("Modelo de crescimento e produção para povoamentos regulares de "
-                                            "pinheiro, desenvolvido para este programa"),
+    Label3 = label("Label3",
+                   QStringLiteral("Modelo de crescimento e produção para povoamentos regulares de "
+                                  "pinheiro, desenvolvido para este programa"),
                    credits);
     Label3->setWordWrap(true);
     Label3->setMinimumWidth(260);
@@ -120,4 +121,4 @@ void frmAbout::formLoad() {
 
 void frmAbout::cmdOK_Click() { ctx_.forms.unload<frmAbout>(); }
 
-} // namespace talvek
+}  // namespace talvek

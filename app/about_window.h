@@ -37,4 +37,4 @@ private:
     QLabel* label(const char* name, const QString& text, QWidget* parent);
 };
 
-} // namespace talvek
+}  // namespace talvek

@@ -1,13 +1,12 @@
 #include "app/application.h"
 
+#include "app/start_window.h"
 #include "shell/guard.h"
 #include "shell/report_folder.h"
-#include "app/start_window.h"
 
 namespace talvek {
 
-Application::Application()
-    : ctx_{state_, forms_, boxes_, end_, printer_, dialogs_, programFolder()} {
+Application::Application() : ctx_{state_, forms_, boxes_, end_, printer_, dialogs_, programFolder()} {
     forms_.setContext(&ctx_);
 }
 
@@ -15,4 +14,4 @@ void Application::start() {
     runGuarded(ctx_, [this] { forms_.showWithoutOwner<Entrada>(); });
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -28,4 +28,4 @@ private:
     AppContext ctx_;
 };
 
-} // namespace talvek
+}  // namespace talvek

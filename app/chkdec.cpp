@@ -1,9 +1,9 @@
 #include "app/chkdec.h"
 
+#include "model/number_text.h"
 #include "shell/app_context.h"
 #include "shell/message_boxes.h"
 #include "shell/program_end.h"
-#include "model/number_text.h"
 
 #include <optional>
 
@@ -32,7 +32,7 @@ std::optional<double> regionalNumber(const QString& text, const QLocale& locale)
     return readNumber(t.toStdString());
 }
 
-} // namespace
+}  // namespace
 
 bool CHKDEC(AppContext& ctx, const QLocale& locale) {
     const std::optional<double> half = regionalNumber(QStringLiteral("0.5"), locale);
@@ -43,4 +43,4 @@ bool CHKDEC(AppContext& ctx, const QLocale& locale) {
     return false;
 }
 
-} // namespace talvek
+}  // namespace talvek

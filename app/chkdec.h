@@ -15,4 +15,4 @@ extern const char* const kDecimalSymbolText;
 /// ends the program (a test double returns: false).
 bool CHKDEC(AppContext& ctx, const QLocale& locale = QLocale::system());
 
-} // namespace talvek
+}  // namespace talvek

@@ -1,19 +1,19 @@
 #include "app/controls.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 
 namespace talvek {
 
 void makeFixedDialog(QWidget* window) {
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
     if (window->layout()) window->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -66,10 +66,10 @@ public:
 private:
     bool onScreen_;
 };
-} // namespace
+}  // namespace
 
 void centreOnFirstShow(QWidget* window, bool onScreen) {
     window->installEventFilter(new FirstShowCentring(window, onScreen));
 }
 
-} // namespace talvek
+}  // namespace talvek

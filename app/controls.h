@@ -30,4 +30,4 @@ void clearSelection(std::initializer_list<QRadioButton*> options);
 /// has none, or when onScreen).
 void centreOnFirstShow(QWidget* window, bool onScreen);
 
-} // namespace talvek
+}  // namespace talvek

@@ -1,12 +1,12 @@
 #include "app/end_window.h"
 
+#include "app/start_window.h"
 #include "shell/message_boxes.h"
+#include "shell/print_picture.h"
+#include "shell/printing.h"
 #include "shell/program_end.h"
 #include "shell/report_folder.h"
-#include "app/start_window.h"
-#include "shell/print_picture.h"
 #include "simulation/print_report.h"
-#include "shell/printing.h"
 #include "simulation/summary_window.h"
 
 #include <QFile>
@@ -72,7 +72,7 @@ bool copyReport(const QString& report, const QString& target) {
     return writeLines(out, text);
 }
 
-} // namespace
+}  // namespace
 
 Terminar::Terminar(AppContext& ctx) : FormBase(ctx) {
     setObjectName("Terminar");
@@ -85,8 +85,10 @@ Terminar::Terminar(AppContext& ctx) : FormBase(ctx) {
     cmdGrafSim = commandButton(Frame1, "cmdGrafSim", "&Gráfico e tabela de simulação",
                                st->standardIcon(QStyle::SP_FileDialogContentsView));
     cmdImprimirSim = commandButton(Frame1, "cmdImprimirSim", "&Imprimir simulação", printerPicture());
-    cmdSalvarSim = commandButton(Frame1, "cmdSalvarSim", "Guardar a si&mulação", st->standardIcon(QStyle::SP_DialogSaveButton));
-    cmdNovaSimulacao = commandButton(Frame1, "cmdNovaSimulacao", "&Nova simulação", st->standardIcon(QStyle::SP_FileIcon));
+    cmdSalvarSim =
+        commandButton(Frame1, "cmdSalvarSim", "Guardar a si&mulação", st->standardIcon(QStyle::SP_DialogSaveButton));
+    cmdNovaSimulacao =
+        commandButton(Frame1, "cmdNovaSimulacao", "&Nova simulação", st->standardIcon(QStyle::SP_FileIcon));
     cmdsair = commandButton(this, "cmdsair", "&Sair", st->standardIcon(QStyle::SP_DialogCloseButton));
 
     auto* grid = new QGridLayout(Frame1);
@@ -149,9 +151,9 @@ void Terminar::clearSimulation() {
     s.gAno = SharedValue::null();
     s.gNTotais = -1;
     for (auto& row : s.gTotais) row.fill(SharedValue());
-    for (SharedValue* v : {&s.gNdesb, &s.gIcasca, &s.gDmin, &s.gDdesp, &s.gCmin, &s.gAltcorte, &s.gA,
-                           &s.gB,     &s.gC,      &s.gDapMin, &s.gSI, &s.gSa, &s.gHtdc, &s.gBA,
-                           &s.gTS,    &s.gTP,     &s.gBAr, &s.gAr, &s.gBr, &s.gCr, &s.gTSr})
+    for (SharedValue* v : {&s.gNdesb, &s.gIcasca, &s.gDmin,   &s.gDdesp, &s.gCmin, &s.gAltcorte, &s.gA,
+                           &s.gB,     &s.gC,      &s.gDapMin, &s.gSI,    &s.gSa,   &s.gHtdc,     &s.gBA,
+                           &s.gTS,    &s.gTP,     &s.gBAr,    &s.gAr,    &s.gBr,   &s.gCr,       &s.gTSr})
         *v = SharedValue::null();
 }
 
@@ -167,4 +169,4 @@ void Terminar::cmdsair_Click() {
     ctx_.end.endProgram();
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -35,4 +35,4 @@ private:
     void clearSimulation();
 };
 
-} // namespace talvek
+}  // namespace talvek

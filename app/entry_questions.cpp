@@ -1,8 +1,8 @@
 #include "app/entry_questions.h"
 
+#include "model/message_texts.h"
 #include "shell/app_context.h"
 #include "shell/message_boxes.h"
-#include "model/message_texts.h"
 
 namespace talvek {
 
@@ -13,4 +13,4 @@ bool askToLeave(AppContext& ctx, const QString& question) {
     return false;
 }
 
-} // namespace talvek
+}  // namespace talvek

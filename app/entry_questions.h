@@ -11,4 +11,4 @@ struct AppContext;
 /// True when the user chose to leave.
 bool askToLeave(AppContext& ctx, const QString& question);
 
-} // namespace talvek
+}  // namespace talvek

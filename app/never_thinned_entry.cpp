@@ -2,12 +2,12 @@
 
 #include "app/controls.h"
 #include "app/entry_questions.h"
-#include "shell/message_boxes.h"
-#include "shell/regional.h"
 #include "app/stand_data_dialog.h"
-#include "simulation/stand_trial.h"
 #include "model/message_texts.h"
 #include "model/stand_completion.h"
+#include "shell/message_boxes.h"
+#include "shell/regional.h"
+#include "simulation/stand_trial.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,7 +19,7 @@ namespace talvek {
 namespace {
 const QString kNoTable = QStringLiteral(
     "O modelo não consegue calcular a tabela deste povoamento: reveja a idade, a altura dominante e o nº de árvores.");
-} // namespace
+}  // namespace
 
 Form3::Form3(AppContext& ctx) : FormBase(ctx) {
     setWindowTitle(QStringLiteral("Dados do Povoamento não Desbastado"));
@@ -128,4 +128,4 @@ void Form3::storeCount(SharedState& s, std::int16_t count) {
     for (SharedValue* v : {&s.gDapMin, &s.gA, &s.gB, &s.gC}) *v = SharedValue::null();
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -28,4 +28,4 @@ private:
     void storeCount(SharedState& s, std::int16_t count);
 };
 
-} // namespace talvek
+}  // namespace talvek

@@ -1,10 +1,10 @@
 #include "app/options_dialog.h"
 
 #include "app/controls.h"
-#include "shell/message_boxes.h"
-#include "shell/regional.h"
 #include "app/start_window.h"
 #include "model/message_texts.h"
+#include "shell/message_boxes.h"
+#include "shell/regional.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -110,7 +110,7 @@ std::optional<double> limitAfterOk(double typed, const SharedValue& before) {
     return before.toNumber();
 }
 
-} // namespace
+}  // namespace
 
 bool Form1::storeYear() {
     const QString year = txtAno->text();
@@ -143,7 +143,8 @@ bool Form1::storeLimits() {
 /// Limits the volumes cannot use, refused before any is stored: a top or stump left cleared,
 /// or a small-wood top not below the timber top (its volume would come out negative).
 bool Form1::limitsRefused() {
-    const std::optional<double> dmin = typedLimit(txtDmin), stump = typedLimit(txtAltcorte), ddesp = typedLimit(txtDdesp);
+    const std::optional<double> dmin = typedLimit(txtDmin), stump = typedLimit(txtAltcorte),
+                                ddesp = typedLimit(txtDdesp);
     if (!dmin || !typedLimit(txtCmin) || !stump || !ddesp) return false;  // reported in order by storeLimits
     const SharedState& s = ctx_.state;
     const std::optional<double> timberTop = limitAfterOk(*dmin, s.gDmin);
@@ -159,4 +160,4 @@ bool Form1::limitsRefused() {
     return true;
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -39,4 +39,4 @@ private:
     bool limitsRefused();
 };
 
-} // namespace talvek
+}  // namespace talvek

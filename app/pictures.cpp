@@ -43,8 +43,7 @@ void pine(QPainter& p, double x, double foot, double h, const QColor& needles = 
     for (int tier = 0; tier < 3; ++tier) {
         const double base = foot - h * (0.15 + 0.25 * tier);
         const double half = w * (1.0 - 0.25 * tier) / 2;
-        p.drawPolygon(QPolygonF({QPointF(x - half, base), QPointF(x + half, base),
-                                 QPointF(x, base - h * 0.45)}));
+        p.drawPolygon(QPolygonF({QPointF(x - half, base), QPointF(x + half, base), QPointF(x, base - h * 0.45)}));
     }
 }
 
@@ -58,8 +57,7 @@ void paintOptions(QPainter& p, double s) {
     }
     p.setPen(QPen(QColor(0x1f, 0x3f, 0x6e), s * 0.04));
     p.setBrush(QColor(0x4a, 0x86, 0xc8));
-    for (int i = 0; i < 3; ++i)
-        p.drawEllipse(QPointF(s * knobs[i], s * (0.22 + 0.28 * i)), s * 0.11, s * 0.11);
+    for (int i = 0; i < 3; ++i) p.drawEllipse(QPointF(s * knobs[i], s * (0.22 + 0.28 * i)), s * 0.11, s * 0.11);
 }
 
 void paintSimulation(QPainter& p, double s) {
@@ -121,8 +119,7 @@ void paintStand(QPainter& p, const QRectF& r) {
     // Two rows of an even-aged stand: same height, the far row paler.
     for (int i = 0; i < 14; ++i)
         pine(p, r.width() * (0.04 + 0.072 * i), r.height() * 0.8, r.height() * 0.3, QColor(0x4f, 0x7d, 0x55));
-    for (int i = 0; i < 9; ++i)
-        pine(p, r.width() * (0.07 + 0.11 * i), r.height() * 0.97, r.height() * 0.46);
+    for (int i = 0; i < 9; ++i) pine(p, r.width() * (0.07 + 0.11 * i), r.height() * 0.97, r.height() * 0.46);
 }
 
 void paintName(QPainter& p, const QRectF& r) {
@@ -177,7 +174,7 @@ void paintLogo(QPainter& p, double s, int index) {
     }
 }
 
-} // namespace
+}  // namespace
 
 QIcon optionsIcon() { return iconFrom(paintOptions); }
 QIcon simulationIcon() { return iconFrom(paintSimulation); }
@@ -200,4 +197,4 @@ QPixmap logoPicture(int index, int side) {
     return painted(side, [index](QPainter& p, double s) { paintLogo(p, s, index); });
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -17,4 +17,4 @@ QPixmap splashPicture();
 /// The about window's four logos (index 0..3), square, of the given side in pixels.
 QPixmap logoPicture(int index, int side);
 
-} // namespace talvek
+}  // namespace talvek

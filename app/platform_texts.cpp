@@ -23,7 +23,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 QString qtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
@@ -36,4 +36,4 @@ QTranslator* installPortugueseQtTexts(QCoreApplication& app, const QString& fold
     return translator;
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -15,4 +15,4 @@ QString qtTranslationsFolder();
 /// when it is missing or unreadable, and the program then runs with Qt's English texts.
 QTranslator* installPortugueseQtTexts(QCoreApplication& app, const QString& folder = qtTranslationsFolder());
 
-} // namespace talvek
+}  // namespace talvek

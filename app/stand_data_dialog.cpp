@@ -1,14 +1,14 @@
 #include "app/stand_data_dialog.h"
 
 #include "app/controls.h"
-#include "shell/message_boxes.h"
 #include "app/never_thinned_entry.h"
 #include "app/options_dialog.h"
-#include "shell/regional.h"
 #include "app/start_window.h"
 #include "app/thinned_entry.h"
 #include "model/message_texts.h"
 #include "model/site.h"
+#include "shell/message_boxes.h"
+#include "shell/regional.h"
 #include "simulation/stand_table_window.h"
 
 #include <QGridLayout>
@@ -27,8 +27,7 @@ const QString kMissingOptions =
 const QString kMissingStand = QStringLiteral(
     "Para continuar tem que preencher correctamente os dados do povoamento (idade/Altura dominante ou "
     "Classe Qualidade/desbastado ou não desbastado)");
-const QString kMissingAge =
-    QStringLiteral("Para continuar necessita de preencher correctamente a idade do povoamento");
+const QString kMissingAge = QStringLiteral("Para continuar necessita de preencher correctamente a idade do povoamento");
 const QString kMissingHeight =
     QStringLiteral("Para continuar necessita de preencher correctamente a altura dominante...");
 const QString kMissingClass =
@@ -42,8 +41,7 @@ std::optional<double> siteIndexOf(double age, double hdom) {
     try {
         const double si = SF(age, hdom);
         if (showsWhole(si)) return si;
-    } catch (const ComputationFailure&) {
-    }
+    } catch (const ComputationFailure&) {}
     return std::nullopt;
 }
 
@@ -52,12 +50,11 @@ std::optional<double> heightOfClass(double age, double si) {
     try {
         const double hdom = HTDCF(age, si);
         if (hdom > 0) return hdom;
-    } catch (const ComputationFailure&) {
-    }
+    } catch (const ComputationFailure&) {}
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 Form2::Form2(AppContext& ctx) : FormBase(ctx) {
     setWindowTitle(QStringLiteral("Dados do Povoamento"));
@@ -235,8 +232,9 @@ void Form2::readSite(double age, SharedValue& saG, SharedValue& htdcG, SharedVal
     }
     const std::optional<double> si = siteIndexOf(age, hdom);
     if (!si) {
-        refuse(QStringLiteral("Com esta idade e esta altura dominante o modelo não consegue calcular a classe de "
-                              "qualidade."));
+        refuse(
+            QStringLiteral("Com esta idade e esta altura dominante o modelo não consegue calcular a classe de "
+                           "qualidade."));
         return;
     }
     saG = age;
@@ -289,12 +287,12 @@ void Form2::cmdOK_Click() {
 
 void Form2::cmdCancelar_Click() {
     SharedState& st = ctx_.state;
-    for (SharedValue* v : {&st.gSa, &st.gSI, &st.gHtdc, &st.gNdesb, &st.gTS, &st.gTP, &st.gBA, &st.gDapMin,
-                           &st.gA, &st.gB, &st.gC})
+    for (SharedValue* v :
+         {&st.gSa, &st.gSI, &st.gHtdc, &st.gNdesb, &st.gTS, &st.gTP, &st.gBA, &st.gDapMin, &st.gA, &st.gB, &st.gC})
         *v = SharedValue::null();
     ctx_.forms.unload<Form3>();
     ctx_.forms.unload<Form4>();
     ctx_.forms.unload<Form2>();
 }
 
-} // namespace talvek
+}  // namespace talvek

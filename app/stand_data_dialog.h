@@ -59,4 +59,4 @@ private:
     void refuse(const QString& text);
 };
 
-} // namespace talvek
+}  // namespace talvek

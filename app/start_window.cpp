@@ -4,9 +4,9 @@
 #include "app/chkdec.h"
 #include "app/options_dialog.h"
 #include "app/pictures.h"
+#include "app/stand_data_dialog.h"
 #include "shell/program_end.h"
 #include "shell/report_folder.h"
-#include "app/stand_data_dialog.h"
 #include "shell/twips.h"
 
 #include <QFrame>
@@ -22,7 +22,7 @@ constexpr int kPictureTopTwips = 600;
 constexpr int kOuterWidthTwips = 12000;
 constexpr int kOuterHeightTwips = 9000;
 constexpr int kButtonSide = 32;
-} // namespace
+}  // namespace
 
 Entrada::Entrada(AppContext& ctx) : FormBase(ctx) {
     setWindowTitle(QStringLiteral("Talvek - vs 2.0"));
@@ -115,9 +115,7 @@ void Entrada::formLoad() {
     ctx_.state.gNTotais = -1;
 }
 
-void Entrada::cmd_Click() {
-    ctx_.state.gFichSim = ctx_.claim.claimFreeName(ctx_.reportFolder).toStdString();
-}
+void Entrada::cmd_Click() { ctx_.state.gFichSim = ctx_.claim.claimFreeName(ctx_.reportFolder).toStdString(); }
 
 void Entrada::OModelo_Click() { ctx_.forms.showWithOwner<Form1>(); }
 
@@ -152,8 +150,7 @@ void Entrada::resizeEvent(QResizeEvent* e) {
 void Entrada::changeEvent(QEvent* e) {
     FormBase::changeEvent(e);
     // A minimise or maximise is put straight back, once the state change has settled.
-    if (e->type() == QEvent::WindowStateChange)
-        QTimer::singleShot(0, this, [this] { applySizeRule(); });
+    if (e->type() == QEvent::WindowStateChange) QTimer::singleShot(0, this, [this] { applySizeRule(); });
 }
 
 void Entrada::showEvent(QShowEvent* e) {
@@ -190,4 +187,4 @@ void Entrada::placePicture() {
     Image1->show();
 }
 
-} // namespace talvek
+}  // namespace talvek

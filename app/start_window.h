@@ -52,4 +52,4 @@ private:
     bool centred_ = false;
 };
 
-} // namespace talvek
+}  // namespace talvek

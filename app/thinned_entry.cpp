@@ -2,13 +2,13 @@
 
 #include "app/controls.h"
 #include "app/entry_questions.h"
-#include "shell/message_boxes.h"
-#include "shell/regional.h"
 #include "app/stand_data_dialog.h"
-#include "simulation/stand_trial.h"
 #include "model/class_stand.h"
 #include "model/message_texts.h"
 #include "model/weibull.h"
+#include "shell/message_boxes.h"
+#include "shell/regional.h"
+#include "simulation/stand_trial.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -124,7 +124,8 @@ void Form4::confirmParameters() {
 bool Form4::parametersRefused(double trees, double basalArea, double dmin, double percentile) {
     QString why;
     if (trees == 0) why = QStringLiteral("O nº de árvores vivas deve ser superior a zero.");
-    else if (roundHalfEven(trees + 0.5) > 32767) why = QStringLiteral("O nº de árvores vivas deve ser inferior a 32767.");
+    else if (roundHalfEven(trees + 0.5) > 32767)
+        why = QStringLiteral("O nº de árvores vivas deve ser inferior a 32767.");
     else if (basalArea == 0) why = QStringLiteral("A área basal deve ser superior a zero.");
     else if (!(percentile > 0.9 * dmin))
         why = QStringLiteral("O 95º percentil deve ser superior a 0.9 vezes o DAP mínimo.");
@@ -192,8 +193,9 @@ void Form4::fitDistribution(SharedState& s, double trees, double percentile) {
 /// Takes the trial stand when its table can be built, then finishes.
 bool Form4::take(const SharedState& trial) {
     if (!tableCanBeBuilt(trial)) {
-        refuse(QStringLiteral("O modelo não consegue calcular a tabela deste povoamento: reveja a idade, a altura "
-                              "dominante e os dados do povoamento."));
+        refuse(
+            QStringLiteral("O modelo não consegue calcular a tabela deste povoamento: reveja a idade, a altura "
+                           "dominante e os dados do povoamento."));
         return false;
     }
     SharedState& s = ctx_.state;
@@ -218,4 +220,4 @@ void Form4::finish() {
 
 void Form4::refuse(const QString& text) { ctx_.boxes.critical(kInvalidData, text); }
 
-} // namespace talvek
+}  // namespace talvek

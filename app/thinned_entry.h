@@ -52,4 +52,4 @@ private:
     void refuse(const QString& text);
 };
 
-} // namespace talvek
+}  // namespace talvek

@@ -27,8 +27,8 @@ BENCHMARK(BM_Badap);
 
 void BM_Ustand(benchmark::State& state) {
     for (auto _ : state) {
-        SharedValue age = 20.0, si, hdom = 12.0, ts = 1000.0, tp = SharedValue::null(), ba = SharedValue::null(),
-                    dmin, a, b, c;
+        SharedValue age = 20.0, si, hdom = 12.0, ts = 1000.0, tp = SharedValue::null(), ba = SharedValue::null(), dmin,
+                    a, b, c;
         USTAND(age, si, hdom, ts, tp, ba, dmin, a, b, c);
         benchmark::DoNotOptimize(c);
     }
@@ -55,6 +55,6 @@ void BM_Pstand(benchmark::State& state) {
 }
 BENCHMARK(BM_Pstand);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

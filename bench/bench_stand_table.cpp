@@ -18,6 +18,6 @@ void BM_BuildStandTable(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildStandTable);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -13,8 +13,8 @@ namespace talvek_console {
 
 /// A run that cannot go on for want of a readable answer.
 class InputError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+public:
+    using std::runtime_error::runtime_error;
 };
 
 /// A whole number: optional sign and digits only.
@@ -25,17 +25,17 @@ std::optional<int> parse_whole(std::string_view token);
 std::optional<float> parse_real(std::string_view token);
 
 class Answers {
- public:
-  explicit Answers(std::istream& in) : in_(in) {}
-  /// One whole line as text, without its line end.
-  std::string text_line();
-  int whole_number();
-  float real_number();
+public:
+    explicit Answers(std::istream& in) : in_(in) {}
+    /// One whole line as text, without its line end.
+    std::string text_line();
+    int whole_number();
+    float real_number();
 
- private:
-  /// The next line less its surrounding blanks.
-  std::string next_answer();
-  std::istream& in_;
+private:
+    /// The next line less its surrounding blanks.
+    std::string next_answer();
+    std::istream& in_;
 };
 
 }  // namespace talvek_console

@@ -22,7 +22,7 @@ inline constexpr int kFileError = 3;
 
 /// Runs the whole dialogue; messages that end it early go to `errors`. A
 /// write to the output file that fails, up to its close, ends it with kFileError.
-int run_dialogue(std::istream& in, std::ostream& screen, std::ostream& errors,
-                 const FileOpener& open_file, const FileCloser& close_file = {});
+int run_dialogue(std::istream& in, std::ostream& screen, std::ostream& errors, const FileOpener& open_file,
+                 const FileCloser& close_file = {});
 
 }  // namespace talvek_console

@@ -16,8 +16,8 @@ void USTAND(Stand& s, std::ostream& file);
 
 /// Trees per hectare in the 5 cm classes centred on 5, 10, ... 250 cm.
 struct ClassList {
-  std::array<float, 50> RN{};
-  int classes = 0;  ///< entries before the end mark (all 50 without one)
+    std::array<float, 50> RN{};
+    int classes = 0;  ///< entries before the end mark (all 50 without one)
 };
 
 /// Trees, percentile diameter (cm) and basal area (m2/ha) of a class list

@@ -8,7 +8,6 @@ namespace talvek_console {
 
 /// T years, HD m, TS trees/ha, BA m2/ha, Weibull A, B, C; IBARK 0 = volumes
 /// without bark.
-void STABLE(Console& console, float T, float HD, float TS, float BA, float A, float B, float C,
-            int IBARK);
+void STABLE(Console& console, float T, float HD, float TS, float BA, float A, float B, float C, int IBARK);
 
 }  // namespace talvek_console

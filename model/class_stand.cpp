@@ -19,7 +19,7 @@ double ninetyPoint(const ClassCounts& n, int total) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 ClassStand classStand(const ClassCounts& n) {
     ClassStand s;
@@ -32,4 +32,4 @@ ClassStand classStand(const ClassCounts& n) {
     return s;
 }
 
-} // namespace talvek
+}  // namespace talvek

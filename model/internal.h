@@ -62,9 +62,8 @@ using FitCheck = void (*)(double, double, double, double, double, double, double
 /// Up to 50 fits to the location and percentile that loc and d95 refer to, each checked
 /// against the stand before (a, b, c, n); adjust() moves loc or d95 after each
 /// rejection, the last one included, whose fit then stands.
-template <class Adjust>
-ShapeFit fitWithRetries(double ba, double ts, const double& loc, const double& d95, FitCheck check, double a,
-                        double b, double c, double n, Adjust adjust) {
+template <class Adjust> ShapeFit fitWithRetries(double ba, double ts, const double& loc, const double& d95,
+                                                FitCheck check, double a, double b, double c, double n, Adjust adjust) {
     ShapeFit fit;
     for (int i = 0; i < 50; ++i) {
         fit.scale = fitToPercentile(ba, ts, loc, d95, fit.shape);
@@ -79,8 +78,7 @@ ShapeFit fitWithRetries(double ba, double ts, const double& loc, const double& d
 /// The acceptance grid above a new location: 400 steps of 0.2 cm. True once x passes
 /// 80 cm; false when rejects(x) holds at a grid point first, or when 400 steps do not
 /// pass 80 cm (a location at or below 0).
-template <class Rejects>
-bool walkGrid(double location, Rejects rejects) {
+template <class Rejects> bool walkGrid(double location, Rejects rejects) {
     double x = location;  ///< cm
     for (int i = 0; i < 400; ++i) {
         x += 0.2;
@@ -90,4 +88,4 @@ bool walkGrid(double location, Rejects rejects) {
     return false;
 }
 
-} // namespace talvek::detail
+}  // namespace talvek::detail

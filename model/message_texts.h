@@ -24,4 +24,4 @@ inline constexpr const char* kInvalidData = "Dados Inválidos";
 /// stand-data dialog's own title has no dots).
 inline constexpr const char* kTitleMissingData = "Insuficiência de Dados...";
 
-} // namespace talvek
+}  // namespace talvek

@@ -38,7 +38,7 @@ bool isDecimal(std::string_view s) {
     return i == s.size();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<double> readNumber(std::string_view text) {
     const size_t b = text.find_first_not_of(' ');
@@ -57,4 +57,4 @@ double numberFromText(std::string_view text) {
     throw ComputationFailure("Type mismatch: \"" + std::string(text) + "\" is not a number");
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -15,4 +15,4 @@ std::optional<double> readNumber(std::string_view text);
 /// ("Type mismatch") when the text does not read as a number.
 double numberFromText(std::string_view text);
 
-} // namespace talvek
+}  // namespace talvek

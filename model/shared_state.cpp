@@ -10,8 +10,7 @@
 namespace talvek {
 
 SharedValue SharedValue::whole(long long v) {
-    if (v < -32768 || v > 32767)
-        throw ComputationFailure("Overflow: the value does not fit a 16-bit whole number");
+    if (v < -32768 || v > 32767) throw ComputationFailure("Overflow: the value does not fit a 16-bit whole number");
     SharedValue s;
     s.v_ = static_cast<std::int16_t>(v);
     return s;
@@ -48,4 +47,4 @@ std::string SharedValue::toText() const {
     return {};
 }
 
-} // namespace talvek
+}  // namespace talvek

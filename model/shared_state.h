@@ -38,7 +38,11 @@ public:
     SharedValue(std::string t) : v_(std::move(t)) {}    // NOLINT
     SharedValue(const char* t) : v_(std::string(t)) {}  // NOLINT
 
-    static SharedValue null() { SharedValue s; s.v_ = NullTag{}; return s; }
+    static SharedValue null() {
+        SharedValue s;
+        s.v_ = NullTag{};
+        return s;
+    }
     /// A 16-bit whole number; throws ComputationFailure outside -32768..32767.
     static SharedValue whole(long long v);
 
@@ -65,9 +69,9 @@ private:
 /// Formats a double in the general format used for unformatted numbers.
 std::string generalNumberText(double x);
 
-inline constexpr int kTotalRows = 36;  ///< rows of the record table
-inline constexpr int kTotalCells = 11; ///< cells of one record row
-inline constexpr int kTotalLimit = 34; ///< rows that receive records
+inline constexpr int kTotalRows = 36;   ///< rows of the record table
+inline constexpr int kTotalCells = 11;  ///< cells of one record row
+inline constexpr int kTotalLimit = 34;  ///< rows that receive records
 
 /// The 27 shared variables, in declaration order.
 struct SharedState {
@@ -90,17 +94,17 @@ struct SharedState {
     SharedValue gTS;        ///< trees/ha, live trees
     SharedValue gTP;        ///< trees/ha, planted trees
     // StandStateR: the stand just after the pending thinning
-    SharedValue gBAr;       ///< m2/ha
-    SharedValue gAr;        ///< cm
-    SharedValue gBr;        ///< cm
-    SharedValue gCr;        ///< shape
-    SharedValue gTSr;       ///< trees/ha
+    SharedValue gBAr;  ///< m2/ha
+    SharedValue gAr;   ///< cm
+    SharedValue gBr;   ///< cm
+    SharedValue gCr;   ///< shape
+    SharedValue gTSr;  ///< trees/ha
     // Report file, record table, run flags
-    std::string gFichSim;   ///< bare name of the report file in the program's folder
+    std::string gFichSim;  ///< bare name of the report file in the program's folder
     std::array<std::array<SharedValue, kTotalCells>, kTotalRows> gTotais{};
-    int gNTotais = 0;       ///< index of the last recording attempt; -1 when empty
-    std::string gNovaSim;   ///< "Sim" once a new simulation was started in this run
-    std::string gProjectado;///< "sim" once the simulation was projected
+    int gNTotais = 0;         ///< index of the last recording attempt; -1 when empty
+    std::string gNovaSim;     ///< "Sim" once a new simulation was started in this run
+    std::string gProjectado;  ///< "sim" once the simulation was projected
 };
 
-} // namespace talvek
+}  // namespace talvek

@@ -11,4 +11,4 @@ double HTDCF(double age, double si);
 /// height (m), basal area (m2/ha) and trees (trees/ha).
 double HTF(double age, double hdom, double ba, double trees, double d);
 
-} // namespace talvek
+}  // namespace talvek

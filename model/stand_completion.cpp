@@ -14,11 +14,9 @@ double basalAreaFromTrees(double t, double h, double ts) {
 }
 
 /// Planted trees from live trees: the survival equation solved for its start.
-double plantedFromLive(double t, double ts) {
-    return power(ts, quotient(1.0, 1.0 - 0.00400488 * t));
-}
+double plantedFromLive(double t, double ts) { return power(ts, quotient(1.0, 1.0 - 0.00400488 * t)); }
 
-} // namespace
+}  // namespace
 
 void USTAND(SharedValue& age, [[maybe_unused]] SharedValue& si, SharedValue& hdom, SharedValue& ts, SharedValue& tp,
             SharedValue& ba, SharedValue& dmin, SharedValue& a, SharedValue& b, SharedValue& c) {
@@ -58,4 +56,4 @@ void USTAND(SharedValue& age, [[maybe_unused]] SharedValue& si, SharedValue& hdo
     if (area > kMaxBasalArea) throw ModelRangeStop{kStopOutOfRange, kTitleResultsInconsistent};
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -27,11 +27,10 @@ double stemVolume(double d, double h, double b, double lower, double upper) {
     return section(d, h, b, -2.0 * b, b, lower, upper);
 }
 
-} // namespace
+}  // namespace
 
 double CALCA(double d, double h, int bark) {
-    if (bark == 0)
-        return finite(3.08022 * power(h, -0.718) * power(d, -0.194) * expo(0.0573 * h + 0.00455 * d));
+    if (bark == 0) return finite(3.08022 * power(h, -0.718) * power(d, -0.194) * expo(0.0573 * h + 0.00455 * d));
     return finite(1.008 * expo(quotient(0.94, h) + quotient(3.79, d)));
 }
 
@@ -45,9 +44,7 @@ double HTM(double d, double h, double b0, double b1, double b2, double top) {
     return quotient(-b1 * h - root(delta), 2.0 * b2);
 }
 
-double HTR(double d, double h, double b0, double b1, double b2, double top) {
-    return HTM(d, h, b0, b1, b2, top);
-}
+double HTR(double d, double h, double b0, double b1, double b2, double top) { return HTM(d, h, b0, b1, b2, top); }
 
 double HTL(double d, double h, double b0, double b1, double b2, double top) {
     if (top == 0.0) return h;  // the tip
@@ -76,4 +73,4 @@ double VL(double d, double h, [[maybe_unused]] double unused, int bark, const Vo
     return stemVolume(d, h, b, limits.altcorte, ht);
 }
 
-} // namespace talvek
+}  // namespace talvek

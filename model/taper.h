@@ -3,7 +3,11 @@
 
 namespace talvek {
 
-struct VolumeLimits { double altcorte; double dmin; double ddesp; };  // stump (m), timber and small-wood tops (cm)
+struct VolumeLimits {
+    double altcorte;
+    double dmin;
+    double ddesp;
+};  // stump (m), timber and small-wood tops (cm)
 
 /// Taper coefficient b of d(z)^2 = b d^2 (1 - z)^2; bark 0 without bark, other with bark.
 double CALCA(double d, double h, int bark);
@@ -20,4 +24,4 @@ double VR(double d, double h, double vm, int bark, const VolumeLimits& limits);
 /// Total volume (m3) from the stump to the tip; the third argument is not used.
 double VL(double d, double h, double unused, int bark, const VolumeLimits& limits);
 
-} // namespace talvek
+}  // namespace talvek

@@ -7,8 +7,8 @@ namespace talvek {
 
 using namespace detail;
 
-void ROW(double a, double b, double c, double ts, double ba, double p,
-         double& bar, double& ar, double& br, double& cr, double& tsr) {
+void ROW(double a, double b, double c, double ts, double ba, double p, double& bar, double& ar, double& br, double& cr,
+         double& tsr) {
     ar = a;
     br = b;
     cr = c;
@@ -16,14 +16,14 @@ void ROW(double a, double b, double c, double ts, double ba, double p,
     tsr = finite(ts * (1.0 - p));
 }
 
-void SELECT([[maybe_unused]] double age, [[maybe_unused]] double si, double a, double b, double c, double ts,
-            double ba, double dmin, int& first, double bar, double& ar, double& br, double& cr, double& tsr) {
+void SELECT([[maybe_unused]] double age, [[maybe_unused]] double si, double a, double b, double c, double ts, double ba,
+            double dmin, int& first, double bar, double& ar, double& br, double& cr, double& tsr) {
     // The 93rd percentile of the stand before the thinning (2.65926 = -ln 0.07).
     const double d95 = finite(a + b * power(2.65926, quotient(1.0, c)));  ///< cm
     const double removed = 1.0 - quotient(bar, ba);                       ///< fraction of basal area taken
-    double d95r = 0;                                                 ///< cm
-    double dminr = 0;                                                ///< cm
-    double trees = 0;                                                ///< trees/ha
+    double d95r = 0;                                                      ///< cm
+    double dminr = 0;                                                     ///< cm
+    double trees = 0;                                                     ///< trees/ha
     if (first == 1) {
         d95r = 1.00076 * d95 + 0.121887;
         dminr = 1.04701 * dmin + 0.438034;
@@ -58,4 +58,4 @@ void CHECKP(double a, double b, double c, double ts, double ar, double br, doubl
     ok = accepted ? 1 : 0;
 }
 
-} // namespace talvek
+}  // namespace talvek

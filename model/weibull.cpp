@@ -14,7 +14,7 @@ constexpr double kLn20 = 2.99573;  ///< -ln 0.05: D95 = a + b * kLn20^(1/c)
 
 double scaled(double a, double b, double x) { return quotient(x - a, b); }
 
-} // namespace
+}  // namespace
 
 double GAMMA(double x) {
     if (!(x > 0.0)) throw ModelRangeStop{kStopOutOfRangeBlank, kTitleResultsInconsistent};
@@ -26,9 +26,8 @@ double GAMMA(double x) {
         z += 1.0;
     }
     double lg = (z - 0.5) * ln(z) - z + 1.0 / (12.0 * z) - 1.0 / (360.0 * std::pow(z, 3)) +
-                1.0 / (1260.0 * std::pow(z, 5)) - 1.0 / (1680.0 * std::pow(z, 7)) +
-                1.0 / (1188.0 * std::pow(z, 9)) - 691.0 / (360360.0 * std::pow(z, 11)) +
-                1.0 / (156.0 * std::pow(z, 13));
+                1.0 / (1260.0 * std::pow(z, 5)) - 1.0 / (1680.0 * std::pow(z, 7)) + 1.0 / (1188.0 * std::pow(z, 9)) -
+                691.0 / (360360.0 * std::pow(z, 11)) + 1.0 / (156.0 * std::pow(z, 13));
     lg += 0.918938533204673;
     return expo(lg - s);
 }
@@ -37,9 +36,7 @@ double DQF(double a, double b, double c) {
     return root(a * a + 2.0 * a * b * GAMMA(1.0 + quotient(1.0, c)) + b * b * GAMMA(1.0 + quotient(2.0, c)));
 }
 
-double WCDF(double a, double b, double c, double x) {
-    return 1.0 - expo(-power(scaled(a, b, x), c));
-}
+double WCDF(double a, double b, double c, double x) { return 1.0 - expo(-power(scaled(a, b, x), c)); }
 
 double WPDF(double a, double b, double c, double x) {
     double u = scaled(a, b, x);
@@ -84,22 +81,18 @@ void CFIND(double ba, double ts, double a, double d95, double& c) {
     double hi = 30.0;
     for (int i = 0; i < 50; ++i) {
         double m = (hi + lo) / 2.0;
-        if (FCC(A, B, C, lo) * FCC(A, B, C, m) > 0.0)
-            lo = m;
-        else
-            hi = m;
+        if (FCC(A, B, C, lo) * FCC(A, B, C, m) > 0.0) lo = m;
+        else hi = m;
         if (std::fabs(lo - hi) < 0.01) break;
     }
     c = (hi + lo) / 2.0;
 }
 
-double scaleForPercentile(double a, double d95, double c) {
-    return quotient(d95 - a, power(kLn20, quotient(1.0, c)));
-}
+double scaleForPercentile(double a, double d95, double c) { return quotient(d95 - a, power(kLn20, quotient(1.0, c))); }
 
 double detail::fitToPercentile(double ba, double ts, double a, double d95, double& c) {
     CFIND(ba, ts, a, d95, c);
     return scaleForPercentile(a, d95, c);
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -24,4 +24,4 @@ void CFIND(double ba, double ts, double a, double d95, double& c);
 /// Scale (cm) that puts d95 (cm) at the 95th percentile for location a (cm) and shape c.
 double scaleForPercentile(double a, double d95, double c);
 
-} // namespace talvek
+}  // namespace talvek

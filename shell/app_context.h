@@ -1,8 +1,8 @@
 // What every window of one run is handed: the shared state and the shell services.
 #pragma once
 
-#include "shell/report_folder.h"
 #include "model/shared_state.h"
+#include "shell/report_folder.h"
 
 #include <QDir>
 #include <QString>
@@ -40,4 +40,4 @@ struct AppContext {
     QString reportPath() const { return QDir(reportFolder).filePath(QString::fromStdString(state.gFichSim)); }
 };
 
-} // namespace talvek
+}  // namespace talvek

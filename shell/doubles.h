@@ -2,8 +2,8 @@
 #pragma once
 
 #include "shell/message_boxes.h"
-#include "shell/program_end.h"
 #include "shell/printing.h"
+#include "shell/program_end.h"
 
 #include <QStringList>
 
@@ -20,9 +20,15 @@ struct ShownBox {
 
 class RecordingMessageBoxes : public MessageBoxes {
 public:
-    void critical(const QString& title, const QString& text) override { shown.push_back({ShownBox::Critical, title, text}); }
-    void exclamation(const QString& title, const QString& text) override { shown.push_back({ShownBox::Exclamation, title, text}); }
-    void information(const QString& title, const QString& text) override { shown.push_back({ShownBox::Information, title, text}); }
+    void critical(const QString& title, const QString& text) override {
+        shown.push_back({ShownBox::Critical, title, text});
+    }
+    void exclamation(const QString& title, const QString& text) override {
+        shown.push_back({ShownBox::Exclamation, title, text});
+    }
+    void information(const QString& title, const QString& text) override {
+        shown.push_back({ShownBox::Information, title, text});
+    }
     /// Answers from `answers` in turn; No when the script is exhausted.
     bool question(const QString& title, const QString& text) override {
         shown.push_back({ShownBox::Question, title, text});
@@ -57,11 +63,25 @@ public:
 
 class RecordingPrinter : public PrinterService {
 public:
-    bool choosePrinter(QWidget*) override { ++dialogs; return accept; }
-    bool printReportLines(const QStringList& lines) override { reports.push_back(lines); return !fail; }
-    bool printWindowImage(QWidget*) override { ++windowImages; return !fail; }
-    bool printHeadedPicture(const QStringList& heading, int pointSize, const QImage& picture, const QRectF& twips) override {
-        headings.push_back(heading); lastPointSize = pointSize; lastPicture = picture; lastRect = twips; return !fail;
+    bool choosePrinter(QWidget*) override {
+        ++dialogs;
+        return accept;
+    }
+    bool printReportLines(const QStringList& lines) override {
+        reports.push_back(lines);
+        return !fail;
+    }
+    bool printWindowImage(QWidget*) override {
+        ++windowImages;
+        return !fail;
+    }
+    bool printHeadedPicture(const QStringList& heading, int pointSize, const QImage& picture,
+                            const QRectF& twips) override {
+        headings.push_back(heading);
+        lastPointSize = pointSize;
+        lastPicture = picture;
+        lastRect = twips;
+        return !fail;
     }
     double pageWidthTwips() const override { return 15840; }  // 11 in across
 
@@ -79,7 +99,10 @@ public:
 class ScriptedFileDialogs : public FileDialogs {
 public:
     QString saveFileName(QWidget*, const QString& title, const QString& filter, const QString& proposedName) override {
-        lastTitle = title; lastFilter = filter; lastProposed = proposedName; ++count;
+        lastTitle = title;
+        lastFilter = filter;
+        lastProposed = proposedName;
+        ++count;
         return answer;
     }
     QString answer;  ///< empty: cancelled
@@ -87,4 +110,4 @@ public:
     int count = 0;
 };
 
-} // namespace talvek::testing
+}  // namespace talvek::testing

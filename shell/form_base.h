@@ -13,8 +13,7 @@
 
 namespace talvek {
 
-template <class Base>
-class FormBase : public Base {
+template <class Base> class FormBase : public Base {
 public:
     explicit FormBase(AppContext& ctx) : Base(nullptr), ctx_(ctx) { this->setWindowFlag(Qt::Window); }
     /// The window's load handler; Forms runs it once, right after creating the window.
@@ -47,4 +46,4 @@ protected:
     AppContext& ctx_;
 };
 
-} // namespace talvek
+}  // namespace talvek

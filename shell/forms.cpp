@@ -48,4 +48,4 @@ void Forms::placeUnder(QWidget* w, QWidget* owner) {
     w->activateWindow();
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -74,4 +74,4 @@ private:
     std::vector<QMetaObject::Connection> watches_;
 };
 
-} // namespace talvek
+}  // namespace talvek

@@ -1,10 +1,10 @@
 #include "shell/guard.h"
 
+#include "model/message_texts.h"
 #include "shell/app_context.h"
 #include "shell/message_boxes.h"
 #include "shell/program_end.h"
 #include "shell/run_time_error.h"
-#include "model/message_texts.h"
 
 namespace talvek {
 
@@ -25,4 +25,4 @@ void runGuarded(AppContext& ctx, const std::function<void()>& handler) {
     }
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -14,4 +14,4 @@ void runGuarded(AppContext& ctx, const std::function<void()>& handler);
 /// Shows the stop's box, then ends the program (a test double may return).
 void stopProgram(AppContext& ctx, const char* title, const char* text);
 
-} // namespace talvek
+}  // namespace talvek

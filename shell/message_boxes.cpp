@@ -6,12 +6,11 @@
 namespace talvek {
 
 namespace {
-int showBox(QMessageBox::Icon icon, const QString& title, const QString& text,
-            QMessageBox::StandardButtons buttons) {
+int showBox(QMessageBox::Icon icon, const QString& title, const QString& text, QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
     return box.exec();
 }
-} // namespace
+}  // namespace
 
 void QtMessageBoxes::critical(const QString& title, const QString& text) {
     showBox(QMessageBox::Critical, title, text, QMessageBox::Ok);
@@ -26,4 +25,4 @@ bool QtMessageBoxes::question(const QString& title, const QString& text) {
     return showBox(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-} // namespace talvek
+}  // namespace talvek

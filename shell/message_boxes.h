@@ -29,4 +29,4 @@ public:
     bool question(const QString& title, const QString& text) override;
 };
 
-} // namespace talvek
+}  // namespace talvek

@@ -12,11 +12,11 @@ QIcon printerPicture() {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0x33, 0x33, 0x33), 1.2));
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(6.5, 2.5, 11, 7));    // paper in
+    p.drawRect(QRectF(6.5, 2.5, 11, 7));  // paper in
     p.setBrush(QColor(0x70, 0x78, 0x80));
     p.drawRoundedRect(QRectF(2.5, 8.5, 19, 9), 2, 2);  // body
     p.setBrush(Qt::white);
-    p.drawRect(QRectF(6.5, 14.5, 11, 7));   // page out
+    p.drawRect(QRectF(6.5, 14.5, 11, 7));  // page out
     p.setPen(QPen(QColor(0x99, 0x99, 0x99), 1));
     p.drawLine(QPointF(8.5, 17), QPointF(15.5, 17));
     p.drawLine(QPointF(8.5, 19), QPointF(13.5, 19));
@@ -26,4 +26,4 @@ QIcon printerPicture() {
     return QIcon(pm);
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -7,4 +7,4 @@ namespace talvek {
 
 QIcon printerPicture();
 
-} // namespace talvek
+}  // namespace talvek

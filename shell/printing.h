@@ -37,4 +37,4 @@ public:
                                  const QString& proposedName) = 0;
 };
 
-} // namespace talvek
+}  // namespace talvek

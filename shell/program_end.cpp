@@ -10,4 +10,4 @@ void QtProgramEnd::endProgram(ExitStatus status) {
     std::_Exit(static_cast<int>(status));
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -19,4 +19,4 @@ public:
     [[noreturn]] void endProgram(ExitStatus status = ExitStatus::Normal) override;
 };
 
-} // namespace talvek
+}  // namespace talvek

@@ -51,7 +51,7 @@ QRectF fitted(const QSizeF& picture, const QRectF& page) {
     return QRectF(page.topLeft(), s);
 }
 
-} // namespace
+}  // namespace
 
 QtPrinterService::QtPrinterService() = default;
 
@@ -110,7 +110,8 @@ double QtPrinterService::pageWidthTwips() const {
 
 QString QtFileDialogs::saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& proposedName) {
-    return QFileDialog::getSaveFileName(parent, title, proposedName, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(parent, title, proposedName, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -38,4 +38,4 @@ public:
                          const QString& proposedName) override;
 };
 
-} // namespace talvek
+}  // namespace talvek

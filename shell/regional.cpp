@@ -29,8 +29,8 @@ QString formatFixed(double x, int decimals) {
     if (!std::isfinite(x)) throw ComputationFailure("Overflow");
     // The exact binary value decides a tie, so look far past the last shown digit.
     std::array<char, 512> wide{};
-    auto w = std::to_chars(wide.data(), wide.data() + wide.size(), std::fabs(x), std::chars_format::fixed,
-                           decimals + 60);
+    auto w =
+        std::to_chars(wide.data(), wide.data() + wide.size(), std::fabs(x), std::chars_format::fixed, decimals + 60);
     std::string exact(wide.data(), w.ptr);
     const size_t dot = exact.find('.');
     const std::string tail = exact.substr(dot + 1 + decimals);
@@ -42,7 +42,8 @@ QString formatFixed(double x, int decimals) {
         digits = exact.substr(0, dot) + exact.substr(dot + 1, decimals);
         int i = static_cast<int>(digits.size()) - 1;
         while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-        if (i < 0) digits.insert(digits.begin(), '1'); else ++digits[i];
+        if (i < 0) digits.insert(digits.begin(), '1');
+        else ++digits[i];
         if (decimals > 0) digits.insert(digits.size() - decimals, ".");
     } else {
         std::array<char, 512> buf{};
@@ -56,4 +57,4 @@ QString formatFixed(double x, int decimals) {
 
 QString formatGeneral(double x) { return QString::fromStdString(generalNumberText(x)); }
 
-} // namespace talvek
+}  // namespace talvek

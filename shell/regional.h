@@ -27,4 +27,4 @@ QString formatFixed(double x, int decimals);
 /// A number without a pattern: only the decimals it needs (2029, 22.5).
 QString formatGeneral(double x);
 
-} // namespace talvek
+}  // namespace talvek

@@ -21,7 +21,7 @@ std::unique_ptr<QLockFile> lockBeside(const QString& reportPath) {
 /// Takes the lock unless a running copy holds it; a stale one is taken over.
 bool heldByRunningCopy(QLockFile& lock) { return !lock.tryLock(0) && lock.error() == QLockFile::LockFailedError; }
 
-} // namespace
+}  // namespace
 
 QString programFolder() { return QCoreApplication::applicationDirPath(); }
 
@@ -71,4 +71,4 @@ void deleteTempFiles(const QString& folder, ReportClaim& own) {
     }
 }
 
-} // namespace talvek
+}  // namespace talvek

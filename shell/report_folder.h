@@ -43,4 +43,4 @@ QString reportLockPath(const QString& reportPath);
 /// another running copy; failures are ignored.
 void deleteTempFiles(const QString& folder, ReportClaim& own);
 
-} // namespace talvek
+}  // namespace talvek

@@ -35,7 +35,8 @@ QString lookUp(const auto& table, const QString& english) {
 
 QString detail(const QString& english) {
     static const QRegularExpression notANumber(QStringLiteral("^(\".*\") is not a number$"));
-    if (const auto m = notANumber.match(english); m.hasMatch()) return m.captured(1) + QStringLiteral(" não é um número");
+    if (const auto m = notANumber.match(english); m.hasMatch())
+        return m.captured(1) + QStringLiteral(" não é um número");
     return lookUp(kDetails, english);
 }
 
@@ -56,7 +57,7 @@ QString failureText(const std::exception& failure) {
     return QStringLiteral("erro interno do programa");
 }
 
-} // namespace
+}  // namespace
 
 QString runTimeErrorText(const std::exception& failure) {
     QString text = failureText(failure);
@@ -64,4 +65,4 @@ QString runTimeErrorText(const std::exception& failure) {
     return QStringLiteral("Erro de execução: ") + text;
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -19,4 +19,4 @@ public:
 /// "Erro de execução: " followed by the failure in Portuguese and a full stop.
 QString runTimeErrorText(const std::exception& failure);
 
-} // namespace talvek
+}  // namespace talvek

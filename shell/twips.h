@@ -8,4 +8,4 @@ inline constexpr int kTwipsPerPixel = 15;
 constexpr int twipsToPixels(int twips) { return (twips + (twips >= 0 ? 7 : -7)) / kTwipsPerPixel; }
 constexpr int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
-} // namespace talvek
+}  // namespace talvek

@@ -96,4 +96,4 @@ void form7::cmdTerminar_Click() {
 
 void form7::cmdVGrafico_Click() { ctx_.forms.showWithOwner<Form9>(); }
 
-} // namespace talvek
+}  // namespace talvek

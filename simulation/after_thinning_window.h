@@ -36,4 +36,4 @@ private:
     static void takeThinnedStand(SharedState& s);
 };
 
-} // namespace talvek
+}  // namespace talvek

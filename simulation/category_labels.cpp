@@ -11,10 +11,10 @@ namespace talvek {
 
 namespace {
 
-constexpr double kTickRoom = 6;     ///< px between the plot area and the labels
-constexpr double kTitleGap = 4;     ///< px between the labels and the title
-constexpr double kSideGap = 6;      ///< px kept free between two level labels
-constexpr int kBottomMargin = 8;    ///< px under the title
+constexpr double kTickRoom = 6;   ///< px between the plot area and the labels
+constexpr double kTitleGap = 4;   ///< px between the labels and the title
+constexpr double kSideGap = 6;    ///< px kept free between two level labels
+constexpr int kBottomMargin = 8;  ///< px under the title
 constexpr int kSmallestPointSize = 6;
 
 double widest(const std::vector<QGraphicsSimpleTextItem*>& items, const QFont& f) {
@@ -24,7 +24,7 @@ double widest(const std::vector<QGraphicsSimpleTextItem*>& items, const QFont& f
     return w;
 }
 
-} // namespace
+}  // namespace
 
 CategoryLabels::CategoryLabels(QChart* chart, const QStringList& labels, const QString& title, const Look& look)
     : QObject(chart), chart_(chart), title_(new QGraphicsSimpleTextItem(title, chart)), labelFont_(look.labelFont) {
@@ -84,4 +84,4 @@ void CategoryLabels::place(const QRectF& plot) {
     reserveBelow(plot, depth);
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -42,4 +42,4 @@ private:
     bool turned_ = false;
 };
 
-} // namespace talvek
+}  // namespace talvek

@@ -4,8 +4,8 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QGraphicsLayout>
 #include <QColor>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QValueAxis>
 
@@ -70,7 +70,7 @@ void placeLegend(QChart* chart, const ChartData& d) {
     legend->setFont(sized(legend->font(), d.legendPointSize));
 }
 
-} // namespace
+}  // namespace
 
 ChartView::ChartView(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
@@ -131,4 +131,4 @@ QImage ChartView::picture() {
     return grab().toImage();
 }
 
-} // namespace talvek
+}  // namespace talvek

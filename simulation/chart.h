@@ -5,8 +5,8 @@
 #include "simulation/chart_data.h"
 
 #include <QChartView>
-#include <QPointer>
 #include <QImage>
+#include <QPointer>
 
 namespace talvek {
 
@@ -32,4 +32,4 @@ private:
     QPointer<CategoryLabels> labels_;  ///< owned by the chart
 };
 
-} // namespace talvek
+}  // namespace talvek

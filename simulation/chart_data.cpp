@@ -10,4 +10,4 @@ void ChartData::appendRow(const QString& label, const std::vector<std::optional<
     }
 }
 
-} // namespace talvek
+}  // namespace talvek

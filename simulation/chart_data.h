@@ -39,4 +39,4 @@ struct ChartData {
     void appendRow(const QString& label, const std::vector<std::optional<double>>& values);
 };
 
-} // namespace talvek
+}  // namespace talvek

@@ -1,9 +1,9 @@
 #include "simulation/chart_window.h"
 
 #include "app/options_dialog.h"
+#include "shell/printing.h"
 #include "simulation/chart_window_parts.h"
 #include "simulation/close_on_deactivation.h"
-#include "shell/printing.h"
 
 #include <QVBoxLayout>
 
@@ -37,4 +37,4 @@ void ChartWindow::cmdImprimir_Click() {
     ctx_.printer.printWindowImage(this);
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -56,4 +56,4 @@ private:
     QString typedYear();
 };
 
-} // namespace talvek
+}  // namespace talvek

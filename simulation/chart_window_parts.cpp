@@ -36,4 +36,4 @@ QHBoxLayout* buttonRow(QPushButton* print, QPushButton* back) {
     return row;
 }
 
-} // namespace talvek
+}  // namespace talvek

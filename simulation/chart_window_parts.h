@@ -16,4 +16,4 @@ QPushButton* makePrintButton(QWidget* parent);
 QPushButton* makeBackButton(QWidget* parent);
 QHBoxLayout* buttonRow(QPushButton* print, QPushButton* back);
 
-} // namespace talvek
+}  // namespace talvek

@@ -50,7 +50,7 @@ void place(ChartSeries& s, const Grid& g, int start) {
     for (int r = 1; r <= classCount(g); ++r) s.values[positionOf(centreOf(g, r), start)] = valueOf(g, r, kTrees);
 }
 
-} // namespace
+}  // namespace
 
 ChartData treesByClassChart(const Grid& standTable) {
     ChartData d = classChart(QString::fromUtf8("nº de Árvores (nº/ha)"));
@@ -65,8 +65,9 @@ ChartData volumesByClassChart(const Grid& standTable) {
     d.series = {{QStringLiteral("Lenha"), {}}, {QStringLiteral("Rolaria"), {}}, {QStringLiteral("Madeira"), {}}};
     legendTopRight(d);
     for (int r = 1; r <= classCount(standTable); ++r)
-        d.appendRow(classLabel(centreOf(standTable, r)),
-                    {valueOf(standTable, r, kFirewood), valueOf(standTable, r, kSmallWood), valueOf(standTable, r, kTimber)});
+        d.appendRow(
+            classLabel(centreOf(standTable, r)),
+            {valueOf(standTable, r, kFirewood), valueOf(standTable, r, kSmallWood), valueOf(standTable, r, kTimber)});
     return d;
 }
 
@@ -79,12 +80,12 @@ ChartData thinningChart(const Grid& before, const Grid& after) {
     const std::optional<int> first = smallestCentre(before, smallestCentre(after, std::nullopt));
     if (!first) return d;
     const int start = *first;
-    const int positions =
-        std::max({classCount(before), classCount(after), lastPosition(before, start) + 1, lastPosition(after, start) + 1});
+    const int positions = std::max(
+        {classCount(before), classCount(after), lastPosition(before, start) + 1, lastPosition(after, start) + 1});
     for (int i = 0; i < positions; ++i) d.appendRow(classLabel(start + kClassWidth * i), {});
     place(d.series[0], before, start);
     place(d.series[1], after, start);
     return d;
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -17,4 +17,4 @@ ChartData volumesByClassChart(const Grid& standTable);
 /// when a class of either table lies beyond that, so no class is left out.
 ChartData thinningChart(const Grid& before, const Grid& after);
 
-} // namespace talvek
+}  // namespace talvek

@@ -30,8 +30,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (watched == window_) {
-            if (e->type() == QEvent::WindowActivate) { wasActive_ = true; pending_ = false; }
-            if (e->type() == QEvent::WindowDeactivate && wasActive_) { pending_ = true; checkLater(); }
+            if (e->type() == QEvent::WindowActivate) {
+                wasActive_ = true;
+                pending_ = false;
+            }
+            if (e->type() == QEvent::WindowDeactivate && wasActive_) {
+                pending_ = true;
+                checkLater();
+            }
         }
         return QObject::eventFilter(watched, e);
     }
@@ -51,8 +57,8 @@ private:
     bool pending_ = false;
 };
 
-} // namespace
+}  // namespace
 
 void closeWhenAnotherWindowActivates(QWidget* window) { new DeactivationWatch(window); }
 
-} // namespace talvek
+}  // namespace talvek

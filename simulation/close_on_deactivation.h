@@ -10,4 +10,4 @@ namespace talvek {
 /// modal window, and a switch to another application do not count.
 void closeWhenAnotherWindowActivates(QWidget* window);
 
-} // namespace talvek
+}  // namespace talvek

@@ -30,7 +30,8 @@ bool projectsSoundly(SharedState trial, const QString& typedStumpHeight) {
 }
 
 void refuseProjection(AppContext& ctx) {
-    refuseStep(ctx, QStringLiteral("O modelo não consegue projectar este povoamento a 5 anos: a projecção não foi feita."));
+    refuseStep(ctx,
+               QStringLiteral("O modelo não consegue projectar este povoamento a 5 anos: a projecção não foi feita."));
 }
 
 void takeProjectedStand(SharedState& s, const ProjectedStand& p) {
@@ -44,4 +45,4 @@ void takeProjectedStand(SharedState& s, const ProjectedStand& p) {
     s.gC = p.c;
 }
 
-} // namespace talvek
+}  // namespace talvek

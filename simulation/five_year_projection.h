@@ -12,12 +12,12 @@ struct AppContext;
 inline constexpr double kProjectionStep = 5;  ///< years
 
 struct ProjectedStand {
-    double sa;      ///< years
-    double htdc;    ///< m
-    double ba;      ///< m2/ha
-    double ts;      ///< trees/ha
-    double dapMin;  ///< cm
-    double a, b, c; ///< Weibull location (cm), scale (cm), shape
+    double sa;       ///< years
+    double htdc;     ///< m
+    double ba;       ///< m2/ha
+    double ts;       ///< trees/ha
+    double dapMin;   ///< cm
+    double a, b, c;  ///< Weibull location (cm), scale (cm), shape
 };
 
 /// The year advances by the step (a typed year becomes a number here).
@@ -34,4 +34,4 @@ void refuseProjection(AppContext& ctx);
 /// The projected stand becomes the current one.
 void takeProjectedStand(SharedState& state, const ProjectedStand& p);
 
-} // namespace talvek
+}  // namespace talvek

@@ -51,4 +51,4 @@ void Grid::setColWidth(int c, int twips) {
 
 int Grid::colWidth(int c) const { return widths_.at(c); }
 
-} // namespace talvek
+}  // namespace talvek

@@ -62,4 +62,4 @@ private:
     std::vector<int> widths_;
 };
 
-} // namespace talvek
+}  // namespace talvek

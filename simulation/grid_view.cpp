@@ -60,4 +60,4 @@ void GridView::showGrid(const Grid& grid) {
     fitColumnsToTheirTexts();
 }
 
-} // namespace talvek
+}  // namespace talvek

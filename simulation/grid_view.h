@@ -17,4 +17,4 @@ private:
     void fitColumnsToTheirTexts();
 };
 
-} // namespace talvek
+}  // namespace talvek

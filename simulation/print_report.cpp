@@ -19,4 +19,4 @@ void PrintReport(AppContext& ctx, QWidget* parent) {
     }
 }
 
-} // namespace talvek
+}  // namespace talvek

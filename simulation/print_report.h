@@ -11,4 +11,4 @@ struct AppContext;
 /// a missing file or a printer failure ends it silently.
 void PrintReport(AppContext& ctx, QWidget* parent);
 
-} // namespace talvek
+}  // namespace talvek

@@ -15,7 +15,7 @@ void writeRow(SharedState& s, int row, const Grid& grid, RecordCode code) {
     for (int c = 1; c <= 7; ++c) cells[c + 2] = grid.text(total, c).toStdString();
 }
 
-} // namespace
+}  // namespace
 
 void recordState(SharedState& state, MessageBoxes& boxes, const Grid& standTable, RecordCode code) {
     state.gNTotais += 1;
@@ -27,4 +27,4 @@ void recordState(SharedState& state, MessageBoxes& boxes, const Grid& standTable
     }
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -23,4 +23,4 @@ inline constexpr const char* kRecordLimitAfterThinning =
 /// next row. The attempt that reaches the limit shows its message; later ones are silent.
 void recordState(SharedState& state, MessageBoxes& boxes, const Grid& standTable, RecordCode code);
 
-} // namespace talvek
+}  // namespace talvek

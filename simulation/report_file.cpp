@@ -1,8 +1,8 @@
 #include "simulation/report_file.h"
 
+#include "model/shared_state.h"
 #include "shell/regional.h"
 #include "shell/run_time_error.h"
-#include "model/shared_state.h"
 #include "simulation/windows1252.h"
 
 #include <QDir>
@@ -27,14 +27,16 @@ QString gridLine(const Grid& grid, int r) {
     for (int c = 0; c < grid.cols(); ++c) {
         const QString t = grid.text(r, c);
         if (r == 0) line += t.leftJustified(kCellWidth, QLatin1Char(' '));
-        else line += t.rightJustified(kValueWidth, QLatin1Char(' ')) + QString(kCellWidth - kValueWidth, QLatin1Char(' '));
+        else
+            line +=
+                t.rightJustified(kValueWidth, QLatin1Char(' ')) + QString(kCellWidth - kValueWidth, QLatin1Char(' '));
     }
     return line;
 }
 
 QStringList blockHead(const QString& title) { return {QString(), rule('*'), QString(), title, QString()}; }
 
-} // namespace
+}  // namespace
 
 QString printZones(const QStringList& items) {
     QString line;
@@ -91,11 +93,13 @@ void appendReportLines(const QString& path, const QStringList& lines) {
     QByteArray bytes;
     for (const QString& l : lines) bytes += toWindows1252(l) + "\r\n";
     QFile f(path);
-    const bool written = f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write(bytes) == bytes.size() && f.flush();
+    const bool written =
+        f.open(QIODevice::WriteOnly | QIODevice::Append) && f.write(bytes) == bytes.size() && f.flush();
     f.close();
     if (!written)
-        throw ExplainedFailure(
-            QStringLiteral("não foi possível escrever o ficheiro de relatório %1").arg(QDir::toNativeSeparators(path)).toStdString());
+        throw ExplainedFailure(QStringLiteral("não foi possível escrever o ficheiro de relatório %1")
+                                   .arg(QDir::toNativeSeparators(path))
+                                   .toStdString());
 }
 
 std::optional<QStringList> readReportLines(const QString& path) {
@@ -108,4 +112,4 @@ std::optional<QStringList> readReportLines(const QString& path) {
     return lines;
 }
 
-} // namespace talvek
+}  // namespace talvek

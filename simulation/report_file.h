@@ -48,4 +48,4 @@ void appendReportLines(const QString& path, const QStringList& lines);
 /// The file's lines without their ends; nullopt when it cannot be read.
 std::optional<QStringList> readReportLines(const QString& path);
 
-} // namespace talvek
+}  // namespace talvek

@@ -15,7 +15,7 @@ QLabel* valueLabel(QWidget* parent, const char* name) {
     return l;
 }
 
-} // namespace
+}  // namespace
 
 QLabel* addPanelValue(StandPanel& panel, const QString& caption, const char* name, bool wholeRow) {
     auto* grid = static_cast<QGridLayout*>(panel.box->layout());
@@ -43,4 +43,4 @@ StandPanel makeStandPanel(QWidget* parent) {
     return p;
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -31,4 +31,4 @@ StandPanel makeStandPanel(QWidget* parent);
 /// A caption beside a value label, in the next free place or on a whole row of its own.
 QLabel* addPanelValue(StandPanel& panel, const QString& caption, const char* name, bool wholeRow = false);
 
-} // namespace talvek
+}  // namespace talvek

@@ -1,8 +1,8 @@
 #include "simulation/stand_table.h"
 
-#include "shell/regional.h"
 #include "model/site.h"
 #include "model/weibull.h"
+#include "shell/regional.h"
 
 #include <QStringList>
 
@@ -41,8 +41,8 @@ void writeRow(Grid& grid, const QStringList& texts, bool bold) {
 }
 
 /// One class row for centre d holding n trees between lo and hi.
-void addClass(Grid& grid, Sums& sums, const StandInputs& s, const VolumeLimits& limits, double d, double n,
-              double lo, double hi) {
+void addClass(Grid& grid, Sums& sums, const StandInputs& s, const VolumeLimits& limits, double d, double n, double lo,
+              double hi) {
     double g = 0;
     BADAP(lo, hi, s.ts, s.a, s.b, s.c, g);
     const double h = HTF(s.sa, s.htdc, s.ba, s.ts, d);
@@ -106,7 +106,7 @@ void fillPanel(StandTable& t, const StandInputs& s, const TableSources& src) {
     t.lblTGrelha = volumeBasisLabel(s.icasca != 0, src.stumpText);
 }
 
-} // namespace
+}  // namespace
 
 QString volumeBasisLabel(bool withBark, const QString& stumpText) {
     return QStringLiteral("Volumes ") + (withBark ? QStringLiteral("com casca") : QStringLiteral("sem casca")) +
@@ -135,4 +135,4 @@ void checkTypedBasalArea(double typed, double sumG) {
     if (typed - 1 > sumG || typed + 1 < sumG) throw ModelRangeStop{kStopNoConvergenceBlank, kTitleDataInconsistent};
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -42,12 +42,12 @@ struct StandTable {
 /// Trees, basal area, height and the four volumes: the columns of both the stand table and
 /// the summary table after their own first ones.
 inline constexpr std::array<GridColumn, 7> kStandColumns{{{"NArv/ha", 700},
-                                                         {"ABasal(m2/ha)", 1140},
-                                                         {"Altura(m)", 710},
-                                                         {"V.Total(m3/ha)", 1150},
-                                                         {"V.Rolaria(m3/ha)", 1285},
-                                                         {"V.Madeira(m3/ha)", 1360},
-                                                         {"V.Lenha(m3/ha)", 1250}}};
+                                                          {"ABasal(m2/ha)", 1140},
+                                                          {"Altura(m)", 710},
+                                                          {"V.Total(m3/ha)", 1150},
+                                                          {"V.Rolaria(m3/ha)", 1285},
+                                                          {"V.Madeira(m3/ha)", 1360},
+                                                          {"V.Lenha(m3/ha)", 1250}}};
 
 /// The leading columns, then kStandColumns.
 template <std::size_t N>
@@ -74,4 +74,4 @@ void checkStandRange(double sumG);
 /// Throws the stop when a typed basal area (m2/ha) differs from the table's by more than 1.
 void checkTypedBasalArea(double typed, double sumG);
 
-} // namespace talvek
+}  // namespace talvek

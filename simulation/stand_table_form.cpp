@@ -34,7 +34,7 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const QIcon& icon,
     return b;
 }
 
-} // namespace
+}  // namespace
 
 StandTableForm::StandTableForm(AppContext& ctx, const QString& title, const QString& frameCaption) : FormBase(ctx) {
     setWindowTitle(title);
@@ -144,4 +144,4 @@ ReportPanel StandTableForm::reportPanel() const {
 
 QString StandTableForm::typedStumpHeight() { return ctx_.forms.get<Form1>()->txtAltcorte->text(); }
 
-} // namespace talvek
+}  // namespace talvek

@@ -63,4 +63,4 @@ private:
     QVBoxLayout* layout_ = nullptr;
 };
 
-} // namespace talvek
+}  // namespace talvek

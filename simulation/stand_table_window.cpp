@@ -77,4 +77,4 @@ void Form5::cmdTerminar_Click() {
     ctx_.forms.showWithOwner<Terminar>();
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -32,4 +32,4 @@ private:
     const TypedParameters* enteredByParameters() const;
 };
 
-} // namespace talvek
+}  // namespace talvek

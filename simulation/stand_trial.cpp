@@ -14,12 +14,11 @@ bool builds(const StandInputs& stand, const TableSources& sources) {
         buildStandTable(stand, sources);
     } catch (const ComputationFailure&) {
         return false;
-    } catch (const ModelRangeStop&) {
-    }
+    } catch (const ModelRangeStop&) {}
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool tableCanBeBuilt(const SharedState& t) {
     try {
@@ -37,4 +36,4 @@ bool tableCanBeBuilt(const SharedState& t) {
     return true;
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -10,4 +10,4 @@ namespace talvek {
 /// choices are tried while none is made.
 bool tableCanBeBuilt(const SharedState& trial);
 
-} // namespace talvek
+}  // namespace talvek

@@ -22,7 +22,7 @@ void writeCentred(Grid& g, int row, int col, const QString& text) {
 
 int wholeAt(const Grid& g, int row, int col) { return toWhole(toNumber(g.text(row, col))); }
 
-} // namespace
+}  // namespace
 
 QString volumeBasisLabel(const SharedValue& gIcasca, const QString& stumpHeightText) {
     return volumeBasisLabel(!gIcasca.equals(0), stumpHeightText);
@@ -80,4 +80,4 @@ ChartData volumeByAgeChart(const Grid& summary) {
     return d;
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -22,4 +22,4 @@ int volumePointCount(const Grid& summary);
 /// Total volume before and after the thinning at each age and the volume removed.
 ChartData volumeByAgeChart(const Grid& summary);
 
-} // namespace talvek
+}  // namespace talvek

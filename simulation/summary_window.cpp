@@ -2,15 +2,15 @@
 
 #include "app/end_window.h"
 #include "app/options_dialog.h"
-#include "simulation/close_on_deactivation.h"
-#include "simulation/chart_window_parts.h"
 #include "shell/printing.h"
+#include "simulation/chart_window_parts.h"
+#include "simulation/close_on_deactivation.h"
 #include "simulation/summary_table.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,9 +24,11 @@ constexpr int kChartWidth = 520, kChartHeight = 340;  // px: 0.8 of it fits a po
 double hundredthsOfMm(int pixels, double dotsPerInch) { return pixels * 2540.0 / dotsPerInch; }
 
 // Centred across the page, 1000 twips down, at 0.8 of the picture's own size.
-QRectF printRect(double pageWidth, double w, double h) { return QRectF(pageWidth / 2 - 0.4 * w, 1000, 0.8 * w, 0.8 * h); }
+QRectF printRect(double pageWidth, double w, double h) {
+    return QRectF(pageWidth / 2 - 0.4 * w, 1000, 0.8 * w, 0.8 * h);
+}
 
-} // namespace
+}  // namespace
 
 Form10::Form10(AppContext& ctx) : FormBase(ctx) {
     setObjectName("Form10");
@@ -107,4 +109,4 @@ void Form10::cmdVoltar_Click() {
 
 void Form10::formUnload() { ctx_.forms.showWithoutOwner<Terminar>(); }
 
-} // namespace talvek
+}  // namespace talvek

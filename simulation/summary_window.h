@@ -37,4 +37,4 @@ private:
     QImage chartPictureThroughClipboard();
 };
 
-} // namespace talvek
+}  // namespace talvek

@@ -1,6 +1,5 @@
 #include "simulation/table_sources.h"
 
-
 namespace talvek {
 
 VolumeLimits volumeLimits(const SharedState& s) {
@@ -15,8 +14,8 @@ int barkFlag(const SharedValue& icasca) { return icasca.toNumber() == 0 ? 0 : 1;
 
 StandInputs standInputs(const SharedValue& sa, const SharedValue& htdc, const SharedValue& ts, const SharedValue& ba,
                         const SharedValue& a, const SharedValue& b, const SharedValue& c, const SharedValue& icasca) {
-    return {sa.toNumber(), htdc.toNumber(), ts.toNumber(), ba.toNumber(), a.toNumber(), b.toNumber(), c.toNumber(),
-            barkFlag(icasca)};
+    return {sa.toNumber(), htdc.toNumber(), ts.toNumber(), ba.toNumber(),
+            a.toNumber(),  b.toNumber(),    c.toNumber(),  barkFlag(icasca)};
 }
 
-} // namespace talvek
+}  // namespace talvek

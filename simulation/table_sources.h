@@ -20,4 +20,4 @@ int barkFlag(const SharedValue& icasca);
 StandInputs standInputs(const SharedValue& sa, const SharedValue& htdc, const SharedValue& ts, const SharedValue& ba,
                         const SharedValue& a, const SharedValue& b, const SharedValue& c, const SharedValue& icasca);
 
-} // namespace talvek
+}  // namespace talvek

@@ -30,4 +30,4 @@ void Form9::cmdVoltar_Click() { goBackTo<form7>(Reshow::WithoutOwner); }
 
 void Form9::formUnload() { reshowOpener<form7>(Reshow::WithOwner); }
 
-} // namespace talvek
+}  // namespace talvek

@@ -20,4 +20,4 @@ protected:
     void formUnload() override;
 };
 
-} // namespace talvek
+}  // namespace talvek

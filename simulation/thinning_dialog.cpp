@@ -1,10 +1,10 @@
 #include "simulation/thinning_dialog.h"
 
 #include "app/options_dialog.h"
-#include "shell/message_boxes.h"
-#include "shell/regional.h"
 #include "model/message_texts.h"
 #include "model/thinning.h"
+#include "shell/message_boxes.h"
+#include "shell/regional.h"
 #include "simulation/after_thinning_window.h"
 #include "simulation/stand_table.h"
 #include "simulation/stand_table_window.h"
@@ -35,7 +35,7 @@ void checkThinnedRange(double bar) {
     if (bar > kMaxBasalArea) throw ModelRangeStop{kStopOutOfRange, kTitleResultsInconsistent};
 }
 
-} // namespace
+}  // namespace
 
 Form6::Form6(AppContext& ctx) : FormBase(ctx) {
     setWindowTitle(QStringLiteral("Desbaste"));
@@ -111,8 +111,8 @@ void Form6::thinMechanically() {
     const SharedState& s = ctx_.state;
     ThinnedStand thinned;
     const auto thin = [&] {
-        ROW(s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(), s.gTS.toNumber(), s.gBA.toNumber(), p / 100,
-            thinned.bar, thinned.ar, thinned.br, thinned.cr, thinned.tsr);
+        ROW(s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(), s.gTS.toNumber(), s.gBA.toNumber(), p / 100, thinned.bar,
+            thinned.ar, thinned.br, thinned.cr, thinned.tsr);
     };
     if (!thinsSoundly(thin, thinned)) return refuseThinning(txtDmecanico);
     thin();
@@ -128,17 +128,17 @@ void Form6::thinFromBelow() {
     const double lo = kMinResidual * s.gBA.toNumber();
     const double hi = kMaxResidual * s.gBA.toNumber();
     if (r < lo || r > hi)
-        return refuse(txtDselectivo,
-                      QStringLiteral("Dados inválidos - A AB residual deve ter valores entre 50 e 75 % da AB do povoamento"),
-                      QStringLiteral("Neste caso, a área basal residual deve ter valores entre ") + formatFixed(lo, 2) +
-                          QStringLiteral(" e ") + formatFixed(hi, 2) + QStringLiteral(" m2/ha"));
+        return refuse(
+            txtDselectivo,
+            QStringLiteral("Dados inválidos - A AB residual deve ter valores entre 50 e 75 % da AB do povoamento"),
+            QStringLiteral("Neste caso, a área basal residual deve ter valores entre ") + formatFixed(lo, 2) +
+                QStringLiteral(" e ") + formatFixed(hi, 2) + QStringLiteral(" m2/ha"));
     ThinnedStand thinned;
     thinned.bar = r;
     const auto thin = [&] {
         int first = toWhole(s.gNdesb.toNumber());
-        SELECT(s.gSa.toNumber(), s.gSI.toNumber(), s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(),
-               s.gTS.toNumber(), s.gBA.toNumber(), s.gDapMin.toNumber(), first, r, thinned.ar, thinned.br, thinned.cr,
-               thinned.tsr);
+        SELECT(s.gSa.toNumber(), s.gSI.toNumber(), s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(), s.gTS.toNumber(),
+               s.gBA.toNumber(), s.gDapMin.toNumber(), first, r, thinned.ar, thinned.br, thinned.cr, thinned.tsr);
         thinned.first = first;
     };
     if (!thinsSoundly(thin, thinned)) return refuseThinning(txtDselectivo);
@@ -194,4 +194,4 @@ void Form6::askToLeave() {
                         QStringLiteral("Para continuar necessita de escolher um tipo e intensidade de desbaste."));
 }
 
-} // namespace talvek
+}  // namespace talvek

@@ -38,7 +38,7 @@ private:
         double ar = 0;   ///< cm
         double br = 0;   ///< cm
         double cr = 0;
-        double tsr = 0;  ///< trees/ha
+        double tsr = 0;            ///< trees/ha
         std::optional<int> first;  ///< gNdesb after a thinning from below; a mechanical one keeps it
     };
 
@@ -52,4 +52,4 @@ private:
     void showThinnedStand();
 };
 
-} // namespace talvek
+}  // namespace talvek

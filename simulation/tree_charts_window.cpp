@@ -29,4 +29,4 @@ void Form8::cmdVoltar_Click() { goBackTo<Form5>(Reshow::WithOwner); }
 
 void Form8::formUnload() { reshowOpener<Form5>(Reshow::WithOwner); }
 
-} // namespace talvek
+}  // namespace talvek

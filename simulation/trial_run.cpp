@@ -1,8 +1,8 @@
 #include "simulation/trial_run.h"
 
+#include "model/message_texts.h"
 #include "shell/app_context.h"
 #include "shell/message_boxes.h"
-#include "model/message_texts.h"
 
 namespace talvek {
 
@@ -11,11 +11,10 @@ bool computesSoundly(const std::function<void()>& trial) {
         trial();
     } catch (const ComputationFailure&) {
         return false;
-    } catch (const ModelRangeStop&) {
-    }
+    } catch (const ModelRangeStop&) {}
     return true;
 }
 
 void refuseStep(AppContext& ctx, const QString& text) { ctx.boxes.critical(kInvalidData, text); }
 
-} // namespace talvek
+}  // namespace talvek

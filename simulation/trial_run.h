@@ -17,4 +17,4 @@ bool computesSoundly(const std::function<void()>& trial);
 /// The critical box of a refused step; the caller then leaves everything as it was.
 void refuseStep(AppContext& ctx, const QString& text);
 
-} // namespace talvek
+}  // namespace talvek

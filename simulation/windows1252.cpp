@@ -7,10 +7,10 @@ namespace talvek {
 namespace {
 
 // Bytes 0x80 to 0x9F; 0 where the code page leaves the byte undefined.
-constexpr std::array<char16_t, 32> kHigh{
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHigh{0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                         0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char toByte(char16_t u) {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
@@ -19,7 +19,7 @@ char toByte(char16_t u) {
     return '?';
 }
 
-} // namespace
+}  // namespace
 
 QByteArray toWindows1252(const QString& text) {
     QByteArray out;
@@ -39,4 +39,4 @@ QString fromWindows1252(const QByteArray& bytes) {
     return out;
 }
 
-} // namespace talvek
+}  // namespace talvek

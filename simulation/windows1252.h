@@ -10,4 +10,4 @@ namespace talvek {
 QByteArray toWindows1252(const QString& text);
 QString fromWindows1252(const QByteArray& bytes);
 
-} // namespace talvek
+}  // namespace talvek

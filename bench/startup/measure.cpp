@@ -24,7 +24,9 @@ double timeOnce(const std::string& program, const std::string& inputFile, const 
         if (chdir(folder.c_str()) != 0) _exit(127);
         const int in = open(inputFile.empty() ? "/dev/null" : inputFile.c_str(), O_RDONLY);
         const int out = open("/dev/null", O_WRONLY);
-        dup2(in, 0); dup2(out, 1); dup2(out, 2);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(out, 2);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -45,15 +47,14 @@ double median(const std::string& program, const std::string& input, const std::s
     return t[t.size() / 2];
 }
 
-void compare(const char* what, const std::string& program, const std::string& baseline,
-             const std::string& input, const std::string& folder) {
+void compare(const char* what, const std::string& program, const std::string& baseline, const std::string& input,
+             const std::string& folder) {
     const double m = median(program, input, folder);
     const double b = median(baseline, input, folder);
-    std::printf("%-44s median %8.2f ms   baseline %8.2f ms   ratio %6.2f   (%d runs each)\n", what, m, b,
-                m / b, kRuns);
+    std::printf("%-44s median %8.2f ms   baseline %8.2f ms   ratio %6.2f   (%d runs each)\n", what, m, b, m / b, kRuns);
 }
 
-} // namespace
+}  // namespace
 
 int main() {
     char pattern[] = "/tmp/talvek_measure_XXXXXX";

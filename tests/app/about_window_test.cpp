@@ -14,7 +14,7 @@ protected:
         return s.forms.find<frmAbout>();
     }
 };
-} // namespace
+}  // namespace
 
 TEST_F(AboutWindow, CaptionFollowsTheBuildsVersionWhileTheTitleKeepsItsText) {
     frmAbout* w = open();

@@ -69,4 +69,4 @@ protected:
 /// A caption without its access-key marker.
 inline std::string plain(const QString& caption) { return QString(caption).remove(QLatin1Char('&')).toStdString(); }
 
-} // namespace talvek::testing
+}  // namespace talvek::testing

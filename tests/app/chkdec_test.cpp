@@ -1,6 +1,6 @@
 #include "app/chkdec.h"
-#include "shell/forms.h"
 #include "app/start_window.h"
+#include "shell/forms.h"
 #include "shell/qt_printing.h"
 #include "tests/app/fresh_process.h"
 #include "tests/support/test_session.h"
@@ -22,7 +22,8 @@ TEST(Chkdec, APointPassesSilently) {
 }
 
 TEST(Chkdec, ACommaShowsTheMessageAndEndsTheProgram) {
-    for (const QLocale& comma : {QLocale(QLocale::Portuguese, QLocale::Portugal), QLocale(QLocale::German, QLocale::Germany)}) {
+    for (const QLocale& comma :
+         {QLocale(QLocale::Portuguese, QLocale::Portugal), QLocale(QLocale::German, QLocale::Germany)}) {
         TestSession run;
         EXPECT_FALSE(CHKDEC(run.ctx, comma));
         ASSERT_EQ(run.boxes.shown.size(), 1u);
@@ -66,7 +67,7 @@ void startUnderSystemLocale() {
     check.finish("unreachable");
 }
 
-} // namespace
+}  // namespace
 
 TEST(Chkdec, UnderACommaLocaleTheProgramEndsBeforeTheStartWindowCanBeUsed) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -157,8 +157,7 @@ TEST_F(EndWindow, NewSimulationClearsEverythingAndTheStartWindowTakesTheNextNumb
     t.forms.showWithoutOwner<Entrada>();  // claims Simulacao1.temp
     ASSERT_EQ(t.state.gFichSim, "Simulacao1.temp");
     writeFile(t.ctx.reportPath(), kReport);
-    for (SharedValue* v : {&t.state.gAno, &t.state.gIcasca, &t.state.gSa, &t.state.gBA, &t.state.gTSr})
-        *v = 12.5;
+    for (SharedValue* v : {&t.state.gAno, &t.state.gIcasca, &t.state.gSa, &t.state.gBA, &t.state.gTSr}) *v = 12.5;
     t.state.gProjectado = "sim";
     testing::recordRow(t.state, 0, "2010", 20.0, "AD");
     testing::recordRow(t.state, 1, "2010", 20.0, "D");
@@ -168,8 +167,8 @@ TEST_F(EndWindow, NewSimulationClearsEverythingAndTheStartWindowTakesTheNextNumb
     w->cmdNovaSimulacao_Click();
     const SharedState& s = t.state;
     for (const SharedValue* v : {&s.gAno, &s.gNdesb, &s.gIcasca, &s.gDmin, &s.gDdesp, &s.gCmin, &s.gAltcorte, &s.gA,
-                                 &s.gB, &s.gC, &s.gDapMin, &s.gSI, &s.gSa, &s.gHtdc, &s.gBA, &s.gTS, &s.gTP,
-                                 &s.gBAr, &s.gAr, &s.gBr, &s.gCr, &s.gTSr})
+                                 &s.gB,   &s.gC,     &s.gDapMin, &s.gSI,   &s.gSa,    &s.gHtdc, &s.gBA,       &s.gTS,
+                                 &s.gTP,  &s.gBAr,   &s.gAr,     &s.gBr,   &s.gCr,    &s.gTSr})
         EXPECT_TRUE(v->isNull());
     for (const auto& row : s.gTotais)
         for (const SharedValue& cell : row) EXPECT_TRUE(cell.isEmpty());
@@ -181,8 +180,8 @@ TEST_F(EndWindow, NewSimulationClearsEverythingAndTheStartWindowTakesTheNextNumb
     EXPECT_FALSE(t.forms.isLoaded<Form10>());
     ASSERT_TRUE(t.forms.isLoaded<Entrada>());
     EXPECT_TRUE(t.forms.find<Entrada>()->isVisible());
-    EXPECT_EQ(s.gFichSim, "Simulacao2.temp");                       // the next free number
-    EXPECT_EQ(readFile(inFolder("Simulacao1.temp")), kReport);      // the earlier report stays
+    EXPECT_EQ(s.gFichSim, "Simulacao2.temp");                   // the next free number
+    EXPECT_EQ(readFile(inFolder("Simulacao1.temp")), kReport);  // the earlier report stays
 }
 
 TEST_F(EndWindow, ExitDeletesEveryTempFileOfTheProgramFolderAndEnds) {
@@ -205,9 +204,11 @@ TEST_F(EndWindow, ExitWithTheReportAlreadyGoneEndsWithoutAMessage) {
 TEST_F(EndWindow, ButtonsCaptionsAndKeyboardOrder) {
     Terminar* w = window();
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Terminar Simulação"));
-    const std::vector<std::pair<QPushButton*, const char*>> buttons{
-        {w->cmdGrafSim, "Gráfico e tabela de simulação"}, {w->cmdImprimirSim, "Imprimir simulação"},
-        {w->cmdSalvarSim, "Guardar a simulação"}, {w->cmdNovaSimulacao, "Nova simulação"}, {w->cmdsair, "Sair"}};
+    const std::vector<std::pair<QPushButton*, const char*>> buttons{{w->cmdGrafSim, "Gráfico e tabela de simulação"},
+                                                                    {w->cmdImprimirSim, "Imprimir simulação"},
+                                                                    {w->cmdSalvarSim, "Guardar a simulação"},
+                                                                    {w->cmdNovaSimulacao, "Nova simulação"},
+                                                                    {w->cmdsair, "Sair"}};
     for (size_t i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(QString(buttons[i].first->text()).remove('&'), QString::fromUtf8(buttons[i].second));
         if (i + 1 < buttons.size()) {
@@ -216,5 +217,5 @@ TEST_F(EndWindow, ButtonsCaptionsAndKeyboardOrder) {
     }
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

@@ -22,7 +22,7 @@ struct FailureCase {
     const char* text;
 };
 
-} // namespace
+}  // namespace
 
 TEST(Guard, EveryFailureGivesThePortugueseRunTimeErrorBoxAndAFailingExit) {
     const std::vector<FailureCase> cases = {
@@ -32,12 +32,14 @@ TEST(Guard, EveryFailureGivesThePortugueseRunTimeErrorBoxAndAFailingExit) {
         {[] { throw std::logic_error("unexpected"); }, "Erro de execução: erro interno do programa."},
         {[] { throw ComputationFailure("Type mismatch: \"2,001\" is not a number"); },
          "Erro de execução: tipo incompatível: \"2,001\" não é um número."},
-        {[] { throw ComputationFailure("Type mismatch: empty text"); }, "Erro de execução: tipo incompatível: texto vazio."},
+        {[] { throw ComputationFailure("Type mismatch: empty text"); },
+         "Erro de execução: tipo incompatível: texto vazio."},
         {[] { throw ComputationFailure("Overflow"); }, "Erro de execução: capacidade excedida."},
         {[] { throw ComputationFailure("Overflow: the value does not fit a 16-bit whole number"); },
          "Erro de execução: capacidade excedida: o valor não cabe num número inteiro de 16 bits."},
         {[] { throw ComputationFailure("Division by zero"); }, "Erro de execução: divisão por zero."},
-        {[] { throw ComputationFailure("Invalid use of Null"); }, "Erro de execução: utilização inválida de um valor nulo."},
+        {[] { throw ComputationFailure("Invalid use of Null"); },
+         "Erro de execução: utilização inválida de um valor nulo."},
         {[] { throw ComputationFailure("Invalid procedure call: square root of a negative number"); },
          "Erro de execução: chamada de procedimento inválida: raiz quadrada de um número negativo."},
         {[] { throw ComputationFailure("Invalid procedure call: basal area not above 0"); },
@@ -83,20 +85,23 @@ namespace {
     std::_Exit(3);
 }
 
-} // namespace
+}  // namespace
 
 TEST(Guard, TheProgramEndsWithAFailingStatusAfterARunTimeErrorOnly) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(endAfterGuarded([] { throw std::bad_alloc(); }), ::testing::ExitedWithCode(1), "");
     EXPECT_EXIT(endAfterGuarded([] { throw ComputationFailure("Overflow"); }), ::testing::ExitedWithCode(1), "");
-    EXPECT_EXIT(endAfterGuarded([] { throw ModelRangeStop{"Fora do domínio.", "Aviso"}; }), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(endAfterGuarded([] {
+                    throw ModelRangeStop{"Fora do domínio.", "Aviso"};
+                }),
+                ::testing::ExitedWithCode(0), "");
 }
 
 namespace {
 
 class UnwritableReport : public AppTest {};
 
-} // namespace
+}  // namespace
 
 TEST_F(UnwritableReport, AFolderInThePlaceOfTheReportStopsTheFirstTableWithAPortugueseBox) {
     start();

@@ -33,10 +33,13 @@ protected:
 const QString kInvalid = QStringLiteral("Dados Inválidos");
 const QString kLeaveTitle = QStringLiteral("Insuficiência de Dados...");
 
-} // namespace
+}  // namespace
 
 TEST_F(NeverThinned, LiveTreesAreMadeWholeHalfToEvenAndCompleteTheStand) {
-    struct Case { const char* typed; double live; };
+    struct Case {
+        const char* typed;
+        double live;
+    };
     for (const Case& c : {Case{"1000.5", 1000}, Case{"1001.5", 1002}, Case{"1200.5", 1200}}) {
         Form3* f = open();
         f->txtNArvVP->setText(c.typed);
@@ -139,7 +142,11 @@ TEST_F(NeverThinned, ACountThatIsNoNumberOrNegativeIsRefused) {
 }
 
 TEST_F(NeverThinned, CountsTheCompletionCannotTakeAreRefusedWithTheirReason) {
-    struct Case { const char* typed; bool option; const char* text; };
+    struct Case {
+        const char* typed;
+        bool option;
+        const char* text;
+    };
     const Case cases[] = {
         {"0", true, "O nº de árvores por hectare deve ser superior a zero."},
         {"0.5", true, "O nº de árvores por hectare deve ser superior a zero."},  // 0.5 rounds to 0

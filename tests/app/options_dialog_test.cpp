@@ -1,8 +1,8 @@
 #include "shell/regional.h"
 #include "tests/app/app_fixture.h"
 
-#include <QDate>
 #include <QApplication>
+#include <QDate>
 #include <QLabel>
 #include <QTest>
 
@@ -22,7 +22,7 @@ protected:
 
 const QString kInvalid = QStringLiteral("Dados Inválidos");
 
-} // namespace
+}  // namespace
 
 TEST_F(OptionsDialog, DesignValuesAreStoredAndUnlockTheSimulation) {
     Form1* f = open();
@@ -100,7 +100,11 @@ TEST_F(OptionsDialog, ALimitThatDoesNotConvertStopsAtItAndKeepsTheEarlierOnes) {
 
 // Limits no tree can reach would overflow the taper's powers when the table is built.
 TEST_F(OptionsDialog, ALimitBeyondAnyTreeIsRefusedLikeOneThatDoesNotConvert) {
-    struct Case { QLineEdit* Form1::*box; const char* text; SharedValue SharedState::*stored; };
+    struct Case {
+        QLineEdit* Form1::*box;
+        const char* text;
+        SharedValue SharedState::*stored;
+    };
     for (const Case& c : {Case{&Form1::txtDmin, "1e300", &SharedState::gDmin},
                           Case{&Form1::txtAltcorte, "1000.5", &SharedState::gAltcorte},
                           Case{&Form1::txtDdesp, "5000", &SharedState::gDdesp}}) {
@@ -125,7 +129,10 @@ TEST_F(OptionsDialog, ALimitBeyondAnyTreeIsRefusedLikeOneThatDoesNotConvert) {
 
 // A small-wood top at or above the timber top gives negative small-wood volumes.
 TEST_F(OptionsDialog, ASmallWoodTopNotBelowTheTimberTopIsRefusedBeforeAnythingIsStored) {
-    struct Case { const char* dmin; const char* ddesp; };
+    struct Case {
+        const char* dmin;
+        const char* ddesp;
+    };
     const QString text = QStringLiteral("O diâmetro de desponta deve ser inferior ao diâmetro mínimo para madeira.");
     for (const Case& c : {Case{"20", "20"}, Case{"7", "20"}, Case{"0", "7"}, Case{"0", "0"}, Case{"1e-300", "7"}}) {
         TestSession run;
@@ -162,7 +169,10 @@ TEST_F(OptionsDialog, ASmallWoodTopNotBelowTheTimberTopIsRefusedBeforeAnythingIs
 
 // After a new simulation the options are cleared: a limit of 0 there would keep no value.
 TEST_F(OptionsDialog, AfterANewSimulationALimitOfZeroIsRefusedInsteadOfLeftCleared) {
-    struct Case { QLineEdit* Form1::*box; const char* text; };
+    struct Case {
+        QLineEdit* Form1::*box;
+        const char* text;
+    };
     const Case cases[] = {
         {&Form1::txtDmin, "O diâmetro mínimo para madeira deve ser superior a zero."},
         {&Form1::txtAltcorte, "A altura do corte deve ser superior a zero."},
@@ -236,11 +246,10 @@ TEST_F(OptionsDialog, FocusRunsBarkLimitsOkYearAndEveryBoxHasItsLabel) {
         while (next->focusPolicy() == Qt::NoFocus) next = next->nextInFocusChain();
         EXPECT_EQ(next, order[i + 1]) << order[i]->objectName().toStdString();
     }
-    const std::pair<QLineEdit*, const char*> labels[] = {
-        {f->txtDmin, "Diâmetro mínimo para madeira (cm)"},
-        {f->txtCmin, "Comprimento mínimo do toro para madeira (m)"},
-        {f->txtAltcorte, "Altura do corte (m)"},
-        {f->txtDdesp, "Diâmetro de desponta (cm)"}};
+    const std::pair<QLineEdit*, const char*> labels[] = {{f->txtDmin, "Diâmetro mínimo para madeira (cm)"},
+                                                         {f->txtCmin, "Comprimento mínimo do toro para madeira (m)"},
+                                                         {f->txtAltcorte, "Altura do corte (m)"},
+                                                         {f->txtDdesp, "Diâmetro de desponta (cm)"}};
     for (const auto& [box, text] : labels) {
         QLabel* buddyOf = nullptr;
         for (QLabel* l : f->findChildren<QLabel*>())
@@ -257,9 +266,9 @@ TEST_F(OptionsDialog, AccessKeysReachTheBoxesAndOk) {
     Form1* f = open();
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    const std::pair<Qt::Key, QWidget*> keys[] = {
-        {Qt::Key_A, f->txtAno}, {Qt::Key_D, f->txtDmin}, {Qt::Key_M, f->txtCmin},
-        {Qt::Key_T, f->txtAltcorte}, {Qt::Key_P, f->txtDdesp}, {Qt::Key_S, f->optVsc}};
+    const std::pair<Qt::Key, QWidget*> keys[] = {{Qt::Key_A, f->txtAno},   {Qt::Key_D, f->txtDmin},
+                                                 {Qt::Key_M, f->txtCmin},  {Qt::Key_T, f->txtAltcorte},
+                                                 {Qt::Key_P, f->txtDdesp}, {Qt::Key_S, f->optVsc}};
     for (const auto& [key, target] : keys) {
         QTest::keyClick(f, key, Qt::AltModifier);
         EXPECT_EQ(QApplication::focusWidget(), target) << target->objectName().toStdString();

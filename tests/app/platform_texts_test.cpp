@@ -1,5 +1,5 @@
-#include "shell/message_boxes.h"
 #include "app/platform_texts.h"
+#include "shell/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,7 +42,7 @@ struct InstalledTexts {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(PlatformTexts, TheStandardButtonsOfARealBoxSpeakPortuguese) {
     InstalledTexts texts{installPortugueseQtTexts(*QCoreApplication::instance())};

@@ -7,11 +7,15 @@
 using namespace talvek;
 
 TEST(Regional, PatternsRoundExactTiesAwayFromZero) {
-    struct Case { double x; int d; const char* text; };
+    struct Case {
+        double x;
+        int d;
+        const char* text;
+    };
     const Case cases[] = {
-        {12.25, 1, "12.3"}, {0.125, 2, "0.13"}, {2.675, 2, "2.67"},  // 2.675 is below the tie in binary
-        {-0.004, 2, "0.00"}, {-0.4, 0, "0"}, {-1.5, 0, "-2"}, {2.5, 0, "3"}, {9.995, 2, "9.99"},
-        {99.95, 1, "100.0"}, {1500, 0, "1500"}, {20, 1, "20.0"}, {0, 2, "0.00"}, {123456.789, 2, "123456.79"},
+        {12.25, 1, "12.3"},  {0.125, 2, "0.13"}, {2.675, 2, "2.67"},  // 2.675 is below the tie in binary
+        {-0.004, 2, "0.00"}, {-0.4, 0, "0"},     {-1.5, 0, "-2"},    {2.5, 0, "3"},  {9.995, 2, "9.99"},
+        {99.95, 1, "100.0"}, {1500, 0, "1500"},  {20, 1, "20.0"},    {0, 2, "0.00"}, {123456.789, 2, "123456.79"},
     };
     for (const Case& c : cases) EXPECT_EQ(formatFixed(c.x, c.d).toStdString(), c.text) << c.x;
 }
@@ -39,4 +43,3 @@ TEST(Regional, ReadsAsNumberIsTheOneReader) {
     }
     EXPECT_FALSE(readsAsNumber(QString::fromUtf8("١٢"))) << "digits of another script";
 }
-

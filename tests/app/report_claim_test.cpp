@@ -33,13 +33,15 @@ void touch(const QString& folder, const QString& name) {
     TestSession run;
     run.ctx.reportFolder = folder;
     Entrada* w = run.forms.get<Entrada>();
-    check.expect(run.state.gFichSim == "Simulacao2.temp", "the second copy takes the next number, not " + run.state.gFichSim);
+    check.expect(run.state.gFichSim == "Simulacao2.temp",
+                 "the second copy takes the next number, not " + run.state.gFichSim);
     check.expect(QFile::exists(run.ctx.reportPath()), "the second copy claims its report");
     touch(folder, QStringLiteral("outra.temp"));
     w->cmdsair->click();
     check.expect(run.end.count == 1, "Sair ends the program");
-    check.expect(everyFileIn(folder) == QStringList({".Simulacao1.temp.lock", "Simulacao1.temp"}),
-                 "Sair spares only the first copy's live report, leaving " + everyFileIn(folder).join(' ').toStdString());
+    check.expect(
+        everyFileIn(folder) == QStringList({".Simulacao1.temp.lock", "Simulacao1.temp"}),
+        "Sair spares only the first copy's live report, leaving " + everyFileIn(folder).join(' ').toStdString());
     check.finish("SECOND-COPY-RIGHT");
 }
 
@@ -53,7 +55,7 @@ void touch(const QString& folder, const QString& name) {
     check.finish("DIED-HOLDING-SIMULACAO1");
 }
 
-} // namespace
+}  // namespace
 
 TEST(TwoCopies, TheSecondTakesTheNextNumberAndItsSairSparesTheFirstCopysLiveReport) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -79,7 +81,8 @@ TEST(TwoCopies, TheStaleLockOfACopyThatDiedProtectsNothing) {
     const QString folder = handedFolder().isEmpty() ? own.path() : handedFolder();
     ScopedEnv hand(kFolderVariable, folder.toUtf8());
     EXPECT_EXIT(copyDies(folder), ::testing::ExitedWithCode(0), "DIED-HOLDING-SIMULACAO1");
-    ASSERT_TRUE(QFile::exists(reportLockPath(QDir(folder).filePath("Simulacao1.temp")))) << "the dead copy left its lock";
+    ASSERT_TRUE(QFile::exists(reportLockPath(QDir(folder).filePath("Simulacao1.temp"))))
+        << "the dead copy left its lock";
     TestSession run;
     run.ctx.reportFolder = folder;
     Entrada* w = run.forms.get<Entrada>();

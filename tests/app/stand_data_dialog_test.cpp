@@ -15,16 +15,21 @@ const char* const kNoSite =
 const QString kMissingOptions =
     QStringLiteral("Para continuar tem que preencher correctamente os parâmetros do povoamento");
 
-} // namespace
+}  // namespace
 
 TEST_F(StandData, DataButtonsFollowTheAgeInEachSiteMode) {
-    struct Case { bool classMode; const char* age; bool never; bool thinned; };
+    struct Case {
+        bool classMode;
+        const char* age;
+        bool never;
+        bool thinned;
+    };
     const Case cases[] = {
-        {false, "", false, false},  {false, "abc", false, false}, {false, "9.9", false, false},
-        {false, "10", true, true},  {false, "12", true, true},    {false, "15", true, true},
-        {false, "15.5", false, true}, {false, "40", false, true}, {false, "-3", false, false},
-        {true, "", false, false},   {true, "x", false, false},    {true, "3", true, true},
-        {true, "0", true, true},    {true, "-2", true, true},     {true, "15", true, true},
+        {false, "", false, false},    {false, "abc", false, false}, {false, "9.9", false, false},
+        {false, "10", true, true},    {false, "12", true, true},    {false, "15", true, true},
+        {false, "15.5", false, true}, {false, "40", false, true},   {false, "-3", false, false},
+        {true, "", false, false},     {true, "x", false, false},    {true, "3", true, true},
+        {true, "0", true, true},      {true, "-2", true, true},     {true, "15", true, true},
         {true, "16", false, true},
     };
     Form2* f = standData("", "");
@@ -102,12 +107,20 @@ TEST_F(StandData, AFailedReadingStoresTheAgeKeepsTheRestAndOpensWithEarlierValue
 TEST_F(StandData, AnEntryItCannotReadOrUseIsRefusedAndNoEntryWindowOpens) {
     // In a new simulation the three values are null; the Part's own messages store the age
     // they have read, the refusals of ages and heights of zero or less store nothing.
-    struct Case { bool classMode; const char* age; const char* height; const char* title; const char* text; bool ageStored; };
+    struct Case {
+        bool classMode;
+        const char* age;
+        const char* height;
+        const char* title;
+        const char* text;
+        bool ageStored;
+    };
     const char* missing = "Insuficiência de Dados";
     const char* invalid = "Dados Inválidos";
     const Case cases[] = {
         {false, "", "10", missing, "Para continuar necessita de preencher correctamente a idade do povoamento", false},
-        {false, "doze", "10", missing, "Para continuar necessita de preencher correctamente a idade do povoamento", false},
+        {false, "doze", "10", missing, "Para continuar necessita de preencher correctamente a idade do povoamento",
+         false},
         {false, "12", "", missing, "Para continuar necessita de preencher correctamente a altura dominante...", true},
         {true, "12", "", missing, "Para continuar necessita de preencher correctamente a Classe de qualidade...", true},
         {true, "0", "", invalid, "A idade do povoamento deve ser superior a zero.", false},
@@ -145,7 +158,10 @@ TEST_F(StandData, AnEntryItCannotReadOrUseIsRefusedAndNoEntryWindowOpens) {
 
 // An age typed in class mode keeps the data buttons when the site is then given by height.
 TEST_F(StandData, AVeryYoungStandByHeightIsRefusedWhenItsSiteIndexCannotBeShown) {
-    struct Case { const char* age; bool refused; };
+    struct Case {
+        const char* age;
+        bool refused;
+    };
     for (const Case& c : {Case{"0.001", true}, Case{"0.47", true}, Case{"0.48", false}, Case{"0.5", false}}) {
         TestSession run;
         run.forms.get<Entrada>()->OModelo_Click();
@@ -175,7 +191,10 @@ TEST_F(StandData, AVeryYoungStandByHeightIsRefusedWhenItsSiteIndexCannotBeShown)
 TEST_F(StandData, OpeningWithoutConfirmedOptionsAsksForThemAndShowsTheOptions) {
     // The options are made visible, not shown with an owner: a fresh dialog has none, one the
     // user had already opened from the start window keeps its owner.
-    struct Case { bool openedBefore; bool ownedByStart; };
+    struct Case {
+        bool openedBefore;
+        bool ownedByStart;
+    };
     for (const Case& c : {Case{false, false}, Case{true, true}}) {
         TestSession run;
         Entrada* w = run.forms.get<Entrada>();
@@ -229,8 +248,8 @@ TEST_F(StandData, CancelClearsTheStandClosesTheEntriesAndReopensAfresh) {
     s.forms.find<Form2>()->cmdCancelar_Click();
     settle();
     const SharedState& st = s.state;
-    for (const SharedValue* v : {&st.gSa, &st.gSI, &st.gHtdc, &st.gNdesb, &st.gTS, &st.gTP, &st.gBA, &st.gDapMin,
-                                 &st.gA, &st.gB, &st.gC})
+    for (const SharedValue* v :
+         {&st.gSa, &st.gSI, &st.gHtdc, &st.gNdesb, &st.gTS, &st.gTP, &st.gBA, &st.gDapMin, &st.gA, &st.gB, &st.gC})
         EXPECT_TRUE(v->isNull());
     EXPECT_EQ(st.gAno.toText(), year);
     EXPECT_EQ(st.gIcasca.toNumber(), 1);

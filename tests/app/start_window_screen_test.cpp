@@ -30,7 +30,7 @@ void checkSixHundredPixelScreen() {
     check.finish("MAXIMISED-OK");
 }
 
-} // namespace
+}  // namespace
 
 TEST(StartWindowScreen, OnAScreenSixHundredPixelsHighStaysMaximised) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

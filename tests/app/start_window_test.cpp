@@ -23,10 +23,13 @@ QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir:
 
 class StartWindow : public AppTest {};
 
-} // namespace
+}  // namespace
 
 TEST_F(StartWindow, NamesTheFirstFreeReportFile) {
-    struct Case { QStringList present; const char* name; };
+    struct Case {
+        QStringList present;
+        const char* name;
+    };
     const Case cases[] = {
         {{}, "Simulacao1.temp"},
         {{"Simulacao1.temp", "Simulacao2.temp"}, "Simulacao3.temp"},
@@ -51,9 +54,10 @@ TEST_F(StartWindow, NamesTheFirstFreeReportFile) {
 TEST_F(StartWindow, LoadsWithEveryValueEmptyAndOnlyOptionsHelpAndExitEnabled) {
     Entrada* w = start();
     const SharedState& st = s.state;
-    for (const SharedValue* v : {&st.gAno, &st.gNdesb, &st.gIcasca, &st.gDmin, &st.gDdesp, &st.gCmin, &st.gAltcorte,
-                                 &st.gA, &st.gB, &st.gC, &st.gDapMin, &st.gSI, &st.gSa, &st.gHtdc, &st.gBA, &st.gTS,
-                                 &st.gTP, &st.gBAr, &st.gAr, &st.gBr, &st.gCr, &st.gTSr})
+    for (const SharedValue* v :
+         {&st.gAno, &st.gNdesb, &st.gIcasca, &st.gDmin, &st.gDdesp, &st.gCmin, &st.gAltcorte, &st.gA,
+          &st.gB,   &st.gC,     &st.gDapMin, &st.gSI,   &st.gSa,    &st.gHtdc, &st.gBA,       &st.gTS,
+          &st.gTP,  &st.gBAr,   &st.gAr,     &st.gBr,   &st.gCr,    &st.gTSr})
         EXPECT_TRUE(v->isEmpty());
     EXPECT_EQ(w->windowTitle().toStdString(), "Talvek - vs 2.0");
     EXPECT_TRUE(w->OModelo->isEnabled() && w->cmdParametros->isEnabled());

@@ -37,8 +37,8 @@ protected:
     /// The stand values the entry writes, as they were before a confirmation.
     std::vector<std::string> standValues() const {
         std::vector<std::string> v;
-        for (const SharedValue* x : {&s.state.gNdesb, &s.state.gTS, &s.state.gBA, &s.state.gDapMin, &s.state.gA,
-                                     &s.state.gB, &s.state.gC})
+        for (const SharedValue* x :
+             {&s.state.gNdesb, &s.state.gTS, &s.state.gBA, &s.state.gDapMin, &s.state.gA, &s.state.gB, &s.state.gC})
             v.push_back(std::to_string(static_cast<int>(x->kind())) + (x->isSet() ? x->toText() : ""));
         return v;
     }
@@ -52,7 +52,7 @@ protected:
 
 const QString kInvalid = QStringLiteral("Dados Inválidos");
 
-} // namespace
+}  // namespace
 
 TEST_F(ThinnedEntry, OpensWithNoModeChosenAndBothFramesDisabled) {
     Form4* f = thinnedEntry();
@@ -64,7 +64,11 @@ TEST_F(ThinnedEntry, OpensWithNoModeChosenAndBothFramesDisabled) {
 }
 
 TEST_F(ThinnedEntry, ParameterModeFitsTheDistributionAndMakesTheCountWhole) {
-    struct Case { const char* typed; double typedTrees; double stored; };
+    struct Case {
+        const char* typed;
+        double typedTrees;
+        double stored;
+    };
     for (const Case& c : {Case{"600", 600, 600}, Case{"601", 601, 602}, Case{"1000.3", 1000.3, 1001}}) {
         byParameters(c.typed, "20", "10", "30");
         EXPECT_TRUE(s.boxes.shown.empty()) << c.typed;
@@ -118,7 +122,13 @@ TEST_F(ThinnedEntry, ParametersThatAreNoNumbersOrNegativeAreRefused) {
 }
 
 TEST_F(ThinnedEntry, ParametersTheFitCannotTakeAreRefusedWithTheirReason) {
-    struct Case { const char* trees; const char* ba; const char* dmin; const char* p; const char* text; };
+    struct Case {
+        const char* trees;
+        const char* ba;
+        const char* dmin;
+        const char* p;
+        const char* text;
+    };
     const Case cases[] = {
         {"0", "20", "10", "30", "O nº de árvores vivas deve ser superior a zero."},
         {"600", "0", "10", "30", "A área basal deve ser superior a zero."},
@@ -170,7 +180,10 @@ TEST_F(ThinnedEntry, ClassCountsAreMadeWholeHalfToEven) {
 }
 
 TEST_F(ThinnedEntry, ABadClassCountIsRefusedBeforeAnyBoxIsFilled) {
-    struct Case { const char* typed; const char* text; };
+    struct Case {
+        const char* typed;
+        const char* text;
+    };
     const Case cases[] = {
         {"x", "Nº de árvores inválido!"},
         {"-1", "Nº de árvores inválido!"},

@@ -67,8 +67,8 @@ std::vector<Box> boxes() {
          kInvalid, kInvalid},
         {"txtCmin", [](TestSession& r, const QString& t) { typeOption(r, &Form1::txtCmin, t); }, K::Exclamation,
          kInvalid, kInvalid},
-        {"txtAltcorte", [](TestSession& r, const QString& t) { typeOption(r, &Form1::txtAltcorte, t); },
-         K::Exclamation, kInvalid, kInvalid},
+        {"txtAltcorte", [](TestSession& r, const QString& t) { typeOption(r, &Form1::txtAltcorte, t); }, K::Exclamation,
+         kInvalid, kInvalid},
         {"txtDdesp", [](TestSession& r, const QString& t) { typeOption(r, &Form1::txtDdesp, t); }, K::Exclamation,
          kInvalid, kInvalid},
         {"txtIdade", [](TestSession& r, const QString& t) { standData(r, t, "14")->cmdDPdesb_Click(); }, K::Critical,
@@ -88,8 +88,8 @@ std::vector<Box> boxes() {
          kInvalid, "Parâmetros do povoamento Inválidos"},
         {"txtAbasal", [](TestSession& r, const QString& t) { typeParameter(r, &Form4::txtAbasal, t); }, K::Critical,
          kInvalid, "Parâmetros do povoamento Inválidos"},
-        {"txtDmin (Form4)", [](TestSession& r, const QString& t) { typeParameter(r, &Form4::txtDmin, t); },
-         K::Critical, kInvalid, "Parâmetros do povoamento Inválidos"},
+        {"txtDmin (Form4)", [](TestSession& r, const QString& t) { typeParameter(r, &Form4::txtDmin, t); }, K::Critical,
+         kInvalid, "Parâmetros do povoamento Inválidos"},
         {"txtDp93", [](TestSession& r, const QString& t) { typeParameter(r, &Form4::txtDp93, t); }, K::Critical,
          kInvalid, "Parâmetros do povoamento Inválidos"},
         {"txt1(3)",
@@ -110,7 +110,7 @@ bool nothingStoredBeyondTheSteps(const SharedState& s) {
     return !s.gNdesb.isSet() && !s.gTS.isSet() && !s.gBA.isSet() && !s.gB.isSet();
 }
 
-} // namespace
+}  // namespace
 
 TEST(TypedNumbers, EveryBoxRefusesCommasGroupingAndALonePointWithItsOwnRefusal) {
     for (const Box& box : boxes()) {
@@ -151,7 +151,11 @@ TEST(TypedNumbers, TheOptionsKeepTheYearAndStumpHeightAsTypedWithAPoint) {
 
 TEST(TypedNumbers, TheThinningDialogRefusesACommaPercentageAndResidual) {
     // "1,5" % was once a 15 % thinning and "10,5" m2/ha a residual of 105.
-    struct Case { bool mechanical; const char* text; const char* refusal; };
+    struct Case {
+        bool mechanical;
+        const char* text;
+        const char* refusal;
+    };
     const Case cases[] = {
         {true, "1,5", "A % de árv. a retirar deve ter valores entre 15 e 50 %"},
         {true, "2,0", "A % de árv. a retirar deve ter valores entre 15 e 50 %"},

@@ -1,9 +1,7 @@
 // Every window of the start and stand input, rendered as the user sees it, into the build folder.
+#include "tests/support/window_pictures.h"
 #include "app/about_window.h"
 #include "tests/app/app_fixture.h"
-#include "tests/support/window_pictures.h"
-
-
 
 using namespace talvek;
 using namespace talvek::testing;
@@ -19,7 +17,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(WindowPictures, EveryWindowRendersWithContent) {
     render(start(), "Entrada");

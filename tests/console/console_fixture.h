@@ -10,12 +10,12 @@
 namespace talvek_console {
 
 struct StringConsole {
-  explicit StringConsole(const std::string& input = "") : in(input), answers(in) {}
-  std::istringstream in;
-  Answers answers;
-  std::ostringstream screen;
-  std::ostringstream file;
-  Console console{answers, screen, file};
+    explicit StringConsole(const std::string& input = "") : in(input), answers(in) {}
+    std::istringstream in;
+    Answers answers;
+    std::ostringstream screen;
+    std::ostringstream file;
+    Console console{answers, screen, file};
 };
 
 }  // namespace talvek_console

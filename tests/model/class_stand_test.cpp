@@ -41,5 +41,5 @@ TEST(ClassStand, NoTreesGivesZeroes) {
     EXPECT_EQ(s.percentile, 0);
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

@@ -9,7 +9,9 @@
 namespace talvek {
 namespace {
 
-struct Projected { double g2 = 0, n2 = 0, dmin2 = 0, a2 = 0, b2 = 0, c2 = 0; };
+struct Projected {
+    double g2 = 0, n2 = 0, dmin2 = 0, a2 = 0, b2 = 0, c2 = 0;
+};
 
 constexpr double kSite = 19.98002;  ///< m
 
@@ -59,7 +61,10 @@ TEST(Pstand, BasalAreaAboveTheRangeStopsWithOnlyTheBasalAreaWritten) {
 }
 
 TEST(Check, WalkAcceptsAnyPositiveLocation) {
-    struct Case { double a2; int ok; };
+    struct Case {
+        double a2;
+        int ok;
+    };
     const Case cases[] = {{0.01, 1}, {2.96298, 1}, {-0.001, 0}, {-3, 0}};
     for (const auto& k : cases) {
         int ok = -1;
@@ -76,5 +81,5 @@ TEST(Pstand, OutOfDomainFails) {
     EXPECT_THROW(project(20, -5, 1000, kSite, 3, 16, 1.8, 25), ComputationFailure);
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

@@ -28,7 +28,10 @@ TEST(SharedValue, WholeNumbersAreSixteenBit) {
 }
 
 TEST(SharedValue, TextConversion) {
-    struct Case { const char* text; double number; };
+    struct Case {
+        const char* text;
+        double number;
+    };
     const Case numbers[] = {{"2010", 2010}, {"22.5", 22.5}, {" 0.15 ", 0.15}, {"+7", 7}};
     for (const auto& k : numbers) EXPECT_EQ(SharedValue(k.text).toNumber(), k.number) << k.text;
     for (const char* bad : {"", "abc", "0,5", "1e999"})
@@ -39,10 +42,9 @@ TEST(SharedValue, TextConversion) {
 
 TEST(SharedState, StartsEmpty) {
     const SharedState s;
-    for (const SharedValue* v : {&s.gAno, &s.gNdesb, &s.gIcasca, &s.gBA, &s.gTS, &s.gTSr})
-        EXPECT_TRUE(v->isEmpty());
+    for (const SharedValue* v : {&s.gAno, &s.gNdesb, &s.gIcasca, &s.gBA, &s.gTS, &s.gTSr}) EXPECT_TRUE(v->isEmpty());
     EXPECT_TRUE(s.gTotais[35][10].isEmpty());
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/site.h"
 #include "model/shared_state.h"
+#include "model/site.h"
 
 namespace talvek {
 namespace {
@@ -19,23 +19,21 @@ struct HeightCase {
 
 TEST(SiteIndex, WorkedValues) {
     const HeightCase cases[] = {
-        {"SF(50,15)", SF, 50, 15, 15.00003, 5e-6},
-        {"HTDCF(50,15)", HTDCF, 50, 15, 14.99997, 5e-6},
-        {"SF(25,12)", SF, 25, 12, 17.258, 5e-4},
-        {"HTDCF(25,17.258277)", HTDCF, 25, 17.258277, 12.000, 5e-4},
-        {"HTDCF(20,19)", HTDCF, 20, 19, 11.411, 5e-4},
-        {"HTDCF(30,7)", HTDCF, 30, 7, 5.423, 5e-4},
+        {"SF(50,15)", SF, 50, 15, 15.00003, 5e-6},     {"HTDCF(50,15)", HTDCF, 50, 15, 14.99997, 5e-6},
+        {"SF(25,12)", SF, 25, 12, 17.258, 5e-4},       {"HTDCF(25,17.258277)", HTDCF, 25, 17.258277, 12.000, 5e-4},
+        {"HTDCF(20,19)", HTDCF, 20, 19, 11.411, 5e-4}, {"HTDCF(30,7)", HTDCF, 30, 7, 5.423, 5e-4},
     };
     for (const auto& k : cases) EXPECT_NEAR(k.fn(k.age, k.input), k.expect, k.tol) << k.name;
 }
 
 TEST(SiteIndex, SiteAndDominantHeightAreInverses) {
-    for (double age : {5.0, 17.5, 50.0, 80.0})
-        EXPECT_NEAR(HTDCF(age, SF(age, 13.7)), 13.7, 1e-12) << age;
+    for (double age : {5.0, 17.5, 50.0, 80.0}) EXPECT_NEAR(HTDCF(age, SF(age, 13.7)), 13.7, 1e-12) << age;
 }
 
 TEST(TreeHeight, WorkedValues) {
-    struct Case { double age, hdom, ba, trees, d, expect; };
+    struct Case {
+        double age, hdom, ba, trees, d, expect;
+    };
     const Case cases[] = {
         {40, 15, 30, 1000, 20, 12.471},
         {40, 15, 30, 1000, 7.5, 4.602},
@@ -45,8 +43,8 @@ TEST(TreeHeight, WorkedValues) {
 }
 
 TEST(TreeHeight, GrowsWithDiameterTowardsItsLimitAboveTheDominantHeight) {
-    const double limit = 1.891036 * std::pow(15, 0.890695) * std::pow(30, -0.146749) *
-                         std::pow(1000, 0.07548) * std::exp(2.000723 / 40);
+    const double limit =
+        1.891036 * std::pow(15, 0.890695) * std::pow(30, -0.146749) * std::pow(1000, 0.07548) * std::exp(2.000723 / 40);
     double previous = 0;
     for (double d : {5.0, 20.0, 80.0, 1e6}) {
         const double h = HTF(40, 15, 30, 1000, d);
@@ -67,5 +65,5 @@ TEST(SiteFailures, AgeZeroAndOutOfDomainArgumentsFail) {
     EXPECT_THROW(HTF(40, -15, 30, 1000, 20), ComputationFailure);
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

@@ -12,7 +12,8 @@ namespace {
 struct Stand {
     Stand(double years, double height) : age(years), hdom(height) {}
     SharedValue age, si, hdom, ts = SharedValue::null(), tp = SharedValue::null(), ba = SharedValue::null(),
-        dmin = SharedValue::null(), a = SharedValue::null(), b = SharedValue::null(), c = SharedValue::null();
+                               dmin = SharedValue::null(), a = SharedValue::null(), b = SharedValue::null(),
+                               c = SharedValue::null();
     void complete() { USTAND(age, si, hdom, ts, tp, ba, dmin, a, b, c); }
     double d95() const { return a.toNumber() + b.toNumber() * std::pow(2.99573, 1 / c.toNumber()); }
 };
@@ -24,7 +25,9 @@ Stand withLive(double age, double hdom, double ts) {
 }
 
 TEST(Ustand, FromLiveTrees) {
-    struct Case { double age, hdom, ts, ba, dmin, c, b; };
+    struct Case {
+        double age, hdom, ts, ba, dmin, c, b;
+    };
     const Case cases[] = {
         {20, 12, 1000, 29.3067, 5.92596, 1.8176, 16.3034},
         {25, 10, 800, 18.2350, 5.14396, 2.4960, 15.1649},
@@ -107,5 +110,5 @@ TEST(Ustand, NullAgeOrHeightAndNoTreesFail) {
     EXPECT_THROW(noTrees.complete(), ComputationFailure);
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

@@ -13,8 +13,8 @@ constexpr VolumeLimits kProposed{0.15, 20, 7};  // stump m, timber and small-woo
 struct TreeCase {
     double d, h;
     int bark;
-    double b;                       ///< taper coefficient, 6 decimals
-    double vm, vr, vl;              ///< m3, 6 decimals
+    double b;           ///< taper coefficient, 6 decimals
+    double vm, vr, vl;  ///< m3, 6 decimals
 };
 
 TEST(Taper, WorkedTrees) {
@@ -34,10 +34,12 @@ TEST(Taper, WorkedTrees) {
 }
 
 TEST(Taper, TopHeights) {
-    struct Case { int bark; double top, expect; };
+    struct Case {
+        int bark;
+        double top, expect;
+    };
     const Case cases[] = {
-        {1, 20, 1.8295}, {1, 7, 10.3903},
-        {0, 20, -3.7853}, {0, 7, 8.4251},  // the timber top lies below the stump
+        {1, 20, 1.8295}, {1, 7, 10.3903}, {0, 20, -3.7853}, {0, 7, 8.4251},  // the timber top lies below the stump
     };
     for (const auto& k : cases) {
         const double b = CALCA(20, 15, k.bark);
@@ -102,5 +104,5 @@ TEST(Taper, NoDiameterOrHeightFails) {
     EXPECT_THROW(VM(-20, 15, 0, kProposed), ComputationFailure);
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

@@ -9,11 +9,16 @@
 namespace talvek {
 namespace {
 
-struct Before { double ts, ba, dmin, a, b, c; };
-constexpr Before kDense{1000, 29.3067, 5.92596, 2.96298, 16.3034, 1.8176};   // t 20, h 12
-constexpr Before kPoor{1000, 12.4904, 3.07500, 1.53750, 11.7577, 3.12442};   // t 20, h 8
+struct Before {
+    double ts, ba, dmin, a, b, c;
+};
+constexpr Before kDense{1000, 29.3067, 5.92596, 2.96298, 16.3034, 1.8176};  // t 20, h 12
+constexpr Before kPoor{1000, 12.4904, 3.07500, 1.53750, 11.7577, 3.12442};  // t 20, h 8
 
-struct After { double ar = 0, br = 0, cr = 0, tsr = 0; int first = 1; };
+struct After {
+    double ar = 0, br = 0, cr = 0, tsr = 0;
+    int first = 1;
+};
 
 After select(const Before& s, double bar, int first) {
     After r;
@@ -101,7 +106,10 @@ TEST(Select, LocationNeverBelowTheStandsLocation) {
 TEST(Select, PercentileRaisedToTheStandsAndTheLastOfFiftyTriesStands) {
     // Large trees: the equation puts the new percentile below the old one, so the fits
     // start from the old one. The denser stand is rejected at every try.
-    struct Case { double ba, bar; int rejected; };
+    struct Case {
+        double ba, bar;
+        int rejected;
+    };
     const Case cases[] = {{100, 70, 0}, {105.722, 74.0054, 49}};
     for (const auto& k : cases) {
         const Before big{300, k.ba, 30, 30, 40, 3};
@@ -129,5 +137,5 @@ TEST(Select, ResidualAboveTheBasalAreaOrNoBasalAreaFails) {
     EXPECT_THROW(select(bare, 10, 1), ComputationFailure);
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

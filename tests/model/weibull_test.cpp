@@ -20,7 +20,9 @@ void expectStopWithBlank(auto&& call) {
 }
 
 TEST(Gamma, WorkedValues) {
-    struct Case { double x, expect, tol; };
+    struct Case {
+        double x, expect, tol;
+    };
     const Case cases[] = {
         {1, 1.0000000, 5e-8},
         {0.5, 1.7724539, 5e-8},
@@ -34,9 +36,7 @@ TEST(Gamma, ArgumentNotAboveZeroStops) {
     for (double x : {0.0, -0.5, -3.0, std::nan("")}) expectStopWithBlank([x] { GAMMA(x); });
 }
 
-TEST(Gamma, OverflowFailsInsteadOfInfinity) {
-    EXPECT_THROW(GAMMA(200), ComputationFailure);
-}
+TEST(Gamma, OverflowFailsInsteadOfInfinity) { EXPECT_THROW(GAMMA(200), ComputationFailure); }
 
 TEST(Distribution, WorkedValues) {
     EXPECT_NEAR(WCDF(0, 10, 2, 10), 0.6321206, 5e-8);
@@ -58,9 +58,9 @@ TEST(Distribution, BasalAreaDensityAtTheLocation) {
 }
 
 TEST(Distribution, OutOfDomainFails) {
-    EXPECT_THROW(WCDF(5, 10, 2.5, 4), ComputationFailure);   // below the location
-    EXPECT_THROW(WPDF(0, 0, 2, 10), ComputationFailure);     // scale 0
-    EXPECT_THROW(DQF(0, 10, 0), ComputationFailure);         // shape 0
+    EXPECT_THROW(WCDF(5, 10, 2.5, 4), ComputationFailure);  // below the location
+    EXPECT_THROW(WPDF(0, 0, 2, 10), ComputationFailure);    // scale 0
+    EXPECT_THROW(DQF(0, 10, 0), ComputationFailure);        // shape 0
     EXPECT_THROW(FBA(5, 10, 2.5, 1000, 4), ComputationFailure);
 }
 
@@ -77,7 +77,9 @@ TEST(Badap, FromTheLocationWithShapeOneStops) {
 }
 
 TEST(Cfind, WorkedFits) {
-    struct Case { double ba, ts, a, d95, expect, tol; };
+    struct Case {
+        double ba, ts, a, d95, expect, tol;
+    };
     const Case cases[] = {
         {25, 800, 8, 30, 1.924713134765625, 0},  // a bisection point, exact after 12 steps
         {10, 500, 10, 12, 29.996429, 5e-7},      // no shape fits: runs into the upper end
@@ -110,5 +112,5 @@ TEST(Cfind, NoTreesFails) {
     EXPECT_THROW(CFIND(25, 0, 8, 30, c), ComputationFailure);
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

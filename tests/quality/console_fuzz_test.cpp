@@ -31,12 +31,12 @@ constexpr int kInputErrorStatus = 2;
 constexpr int kFileErrorStatus = 3;
 constexpr auto kRunLimit = std::chrono::seconds(20);
 
-const std::vector<std::string> kInRange = {"1", "1", "2", "3", "0", "15", "20", "25", "12", "10", "1000",
-                                           "1500", "800", "600", "30", "5", "100", "-9", "40", "18.5"};
-const std::vector<std::string> kOutOfRange = {"1e30", "-1e30", "1e-30", "99999", "-5", "0.0001", "3e38",
-                                              "-1", "150", "0.5", "-0.00005", "1e5", "200", "-32768"};
-const std::vector<std::string> kNotNumbers = {"abc", "", "1,5", "--1", "nan", "inf", "1.2.3", " ",
-                                              "12,5", "20 30", "1/2", "12 anos", "/", "1e39", "0 1"};
+const std::vector<std::string> kInRange = {"1",    "1",    "2",   "3",   "0",  "15", "20",  "25", "12", "10",
+                                           "1000", "1500", "800", "600", "30", "5",  "100", "-9", "40", "18.5"};
+const std::vector<std::string> kOutOfRange = {"1e30", "-1e30", "1e-30", "99999",    "-5",  "0.0001", "3e38",
+                                              "-1",   "150",   "0.5",   "-0.00005", "1e5", "200",    "-32768"};
+const std::vector<std::string> kNotNumbers = {"abc",  "",      "1,5", "--1",     "nan", "inf",  "1.2.3", " ",
+                                              "12,5", "20 30", "1/2", "12 anos", "/",   "1e39", "0 1"};
 // Numbers all the same, as typed by hand.
 const std::vector<std::string> kOddlyWritten = {"+1", "1000.", " 20 ", "\t1", "1e-46", "2.5D1", "-0"};
 
@@ -53,8 +53,7 @@ const std::vector<FileName> kFileNames = {
     {"no_such_folder/fuzz.txt", ""},
 };
 
-template <typename T>
-const T& pickFrom(const std::vector<T>& pool, std::mt19937& rng) {
+template <typename T> const T& pickFrom(const std::vector<T>& pool, std::mt19937& rng) {
     return pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(rng)];
 }
 
@@ -104,7 +103,9 @@ Ending runOnce(const fs::path& folder, const std::string& input) {
         const int in = open("input", O_RDONLY);
         const int out = open("screen", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open("errors", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(in, 0); dup2(out, 1); dup2(err, 2);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
         execl(TALVEK_CONSOLE_EXE, TALVEK_CONSOLE_EXE, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -133,8 +134,8 @@ TEST(ConsoleFuzz, EveryRunEndsCleanlyWithoutNanOrInfinity) {
     std::mt19937 rng(20261221);
     std::map<std::string, int> endings;
     for (int run = 0; run < kRuns; ++run) {
-        const FileName& name = std::uniform_int_distribution<int>(0, 99)(rng) < 85 ? kFileNames[0]
-                                                                                   : pickFrom(kFileNames, rng);
+        const FileName& name =
+            std::uniform_int_distribution<int>(0, 99)(rng) < 85 ? kFileNames[0] : pickFrom(kFileNames, rng);
         if (!name.written.empty()) fs::remove(folder / name.written);
         const std::string input = randomAnswers(name, rng);
         const Ending ending = runOnce(folder, input);
@@ -143,16 +144,15 @@ TEST(ConsoleFuzz, EveryRunEndsCleanlyWithoutNanOrInfinity) {
 
         const std::string screen = readAll(folder / "screen");
         const fs::path written = folder / name.written;
-        const std::string file =
-            !name.written.empty() && fs::exists(written) ? readAll(written) : std::string();
+        const std::string file = !name.written.empty() && fs::exists(written) ? readAll(written) : std::string();
         // A file it cannot write always ends the run with the file error, never as a success.
-        const bool endedAsItShould = name.written.empty()
-                                         ? ending == Ending::FileError
-                                         : ending == Ending::Normal || ending == Ending::InputError;
+        const bool endedAsItShould = name.written.empty() ? ending == Ending::FileError
+                                                          : ending == Ending::Normal || ending == Ending::InputError;
         const bool ok = endedAsItShould && !showsNanOrInf(screen) && !showsNanOrInf(file) &&
                         (file.empty() || file.back() == '\n') && (name.written.empty() || fs::exists(written));
         ASSERT_TRUE(ok) << "run " << run << " ended as " << names[static_cast<int>(ending)] << "\ninput:\n"
-                        << input << "\nerrors:\n" << readAll(folder / "errors");
+                        << input << "\nerrors:\n"
+                        << readAll(folder / "errors");
     }
     std::cout << "console fuzz: " << kRuns << " runs;";
     for (const auto& [name, count] : endings) std::cout << ' ' << name << ' ' << count << ';';

@@ -20,8 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QTableWidget>
 #include <QRegularExpression>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -38,15 +38,17 @@ namespace {
 constexpr int kSessions = 300;
 constexpr int kActions = 60;
 
-const QStringList kTexts = {"", "0", "1", "5", "7", "10", "12", "15", "16", "20", "20.0", "25", "30", "45", "45.01",
-                            "50", "60", "100", "150", "600", "1000", "1200.5", "1500", "2001", "32767", "40000",
-                            "-1", "-5", "0.15", "2.30", "0.5", "1e300", "-1e300", "1e-300", "abc", "1,5", "  ",
-                            "22.5", "9.9", "18.75", "3", "35", "8", "999999"};
+const QStringList kTexts = {"",    "0",    "1",    "5",      "7",     "10",     "12",     "15",    "16",
+                            "20",  "20.0", "25",   "30",     "45",    "45.01",  "50",     "60",    "100",
+                            "150", "600",  "1000", "1200.5", "1500",  "2001",   "32767",  "40000", "-1",
+                            "-5",  "0.15", "2.30", "0.5",    "1e300", "-1e300", "1e-300", "abc",   "1,5",
+                            "  ",  "22.5", "9.9",  "18.75",  "3",     "35",     "8",      "999999"};
 
 /// Hostile but plausible: a Portuguese decimal comma, digit grouping, a lone point or sign,
 /// the extremes of a double and ages too small for the model.
-const QStringList kHostile = {"12,5", "0,15", "2,001", "10,5", "1,5", ",", ".", "-.", "+", "-", "1 000", "1e308",
-                              "-1e308", "1e-300", "1e-5", "0.001", "0.01", "0.2", "0.5", "1.e3", "12.", ".5"};
+const QStringList kHostile = {"12,5", "0,15", "2,001", "10,5",  "1,5",    ",",      ".",    "-.",
+                              "+",    "-",    "1 000", "1e308", "-1e308", "1e-300", "1e-5", "0.001",
+                              "0.01", "0.2",  "0.5",   "1.e3",  "12.",    ".5"};
 
 /// Limits the wrong way round: a small-wood top above the timber top, a stump above a tree.
 const std::map<QString, QStringList> kSwapped = {
@@ -54,11 +56,16 @@ const std::map<QString, QStringList> kSwapped = {
 
 /// Values a forester would type into each box, so that sessions get deep into a simulation.
 const std::map<QString, QStringList> kPlausible = {
-    {"txtIdade", {"10", "12", "15", "20", "25"}},     {"txtADominante", {"8", "10", "12", "15"}},
-    {"txtNArvVP", {"800", "1000", "1500", "2000"}},   {"txtAvivas", {"600", "800", "1000"}},
-    {"txtAbasal", {"15", "20", "25"}},                {"txtDmin", {"20.0", "10", "8"}},
-    {"txtDp93", {"25", "30", "35"}},                  {"txtDmecanico", {"15", "25", "30", "50"}},
-    {"txtDselectivo", {"10", "12", "15", "18"}},      {"txtAno", {"2001", "2010"}},
+    {"txtIdade", {"10", "12", "15", "20", "25"}},
+    {"txtADominante", {"8", "10", "12", "15"}},
+    {"txtNArvVP", {"800", "1000", "1500", "2000"}},
+    {"txtAvivas", {"600", "800", "1000"}},
+    {"txtAbasal", {"15", "20", "25"}},
+    {"txtDmin", {"20.0", "10", "8"}},
+    {"txtDp93", {"25", "30", "35"}},
+    {"txtDmecanico", {"15", "25", "30", "50"}},
+    {"txtDselectivo", {"10", "12", "15", "18"}},
+    {"txtAno", {"2001", "2010"}},
 };
 
 /// A number written with a comma was read somewhere as if it were another number.
@@ -76,10 +83,16 @@ bool hasNanOrInf(const QString& text) {
 /// A message the program itself shows: its titles, and never the run time's error.
 bool isProgramMessage(const ShownBox& box) {
     static const QStringList titles = {
-        "Dados Inválidos", "Dados inválidos",
+        "Dados Inválidos",
+        "Dados inválidos",
         "Dados inválidos - A AB residual deve ter valores entre 50 e 75 % da AB do povoamento",
-        "Insuficiência de Dados", "Insuficiência de Dados...", "Resultados Inconsistentes", "Dados Inconsistentes",
-        "Erro", "Erro!", "Limite máximo de simulações atingido"};
+        "Insuficiência de Dados",
+        "Insuficiência de Dados...",
+        "Resultados Inconsistentes",
+        "Dados Inconsistentes",
+        "Erro",
+        "Erro!",
+        "Limite máximo de simulações atingido"};
     return titles.contains(box.title) && !box.text.trimmed().isEmpty() && !hasNanOrInf(box.text);
 }
 
@@ -102,7 +115,8 @@ public:
             const size_t shownBefore = s.boxes.shown.size();
             act(s);
             if (s.end.count > 0)
-                ++stops[s.boxes.shown.size() > shownBefore ? s.boxes.shown.back().text : QStringLiteral("(exit without a message)")];
+                ++stops[s.boxes.shown.size() > shownBefore ? s.boxes.shown.back().text
+                                                           : QStringLiteral("(exit without a message)")];
             ++actions;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
@@ -154,7 +168,8 @@ private:
         Form1* options = s.forms.find<Form1>();
         if (percent() < 50) click(options->optVsc);
         if (percent() < 15) {
-            QLineEdit* box = pick(QList<QLineEdit*>{options->txtAno, options->txtDmin, options->txtAltcorte, options->txtDdesp});
+            QLineEdit* box =
+                pick(QList<QLineEdit*>{options->txtAno, options->txtDmin, options->txtAltcorte, options->txtDdesp});
             type(box, someText(box->objectName()));
         }
         click(options->cmdOk);
@@ -166,7 +181,8 @@ private:
             type(data->txtADominante, pick(QStringList{"8", "10", "12", "15"}));
         } else {
             click(data->optCQualidade);
-            click(pick(QList<QRadioButton*>{data->optMElev, data->optElev, data->optMedia, data->optBaixa, data->optMBaixa}));
+            click(pick(
+                QList<QRadioButton*>{data->optMElev, data->optElev, data->optMedia, data->optBaixa, data->optMBaixa}));
         }
         type(data->txtIdade, percent() < 8 ? pick(kHostile) : age);
         if (percent() < 25) leaveOtherEntryOpen(s, data, click, type);
@@ -205,7 +221,8 @@ private:
                 if (percent() < 50) type(e, someText(e->objectName()));
         } else {
             click(thinned->optCDap);
-            type(pick(QList<QLineEdit*>(thinned->txt1.begin(), thinned->txt1.end())), pick(QStringList{"100", "12,5", "."}));
+            type(pick(QList<QLineEdit*>(thinned->txt1.begin(), thinned->txt1.end())),
+                 pick(QStringList{"100", "12,5", "."}));
         }
     }
 
@@ -249,7 +266,8 @@ private:
         for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
             if (b->window() == w && b->isEnabled() && b->isVisibleTo(w) && (!isExit(b) || percent() < 5)) controls << b;
         for (QLineEdit* e : w->findChildren<QLineEdit*>())
-            if (e->window() == w && e->isEnabled() && e->isVisibleTo(w)) controls << e << e;  // typing as likely as clicking
+            if (e->window() == w && e->isEnabled() && e->isVisibleTo(w))
+                controls << e << e;  // typing as likely as clicking
         if (controls.isEmpty()) return;
         QWidget* c = pick(controls);
         if (auto* e = qobject_cast<QLineEdit*>(c)) {
@@ -268,7 +286,8 @@ private:
             for (QTableWidget* t : w->findChildren<QTableWidget*>())
                 for (int r = 0; r < t->rowCount(); ++r)
                     for (int c = 0; c < t->columnCount(); ++c)
-                        if (auto* item = t->item(r, c); item && isFaultyCell(item->text())) fault("a cell shows " + item->text());
+                        if (auto* item = t->item(r, c); item && isFaultyCell(item->text()))
+                            fault("a cell shows " + item->text());
         }
     }
 
@@ -305,7 +324,8 @@ private:
 
     void log(QWidget* w, const QString& what) {
         ++reached[w->metaObject()->className()];
-        trace_ += w->metaObject()->className() + QStringLiteral(": ") + what + "\n"; }
+        trace_ += w->metaObject()->className() + QStringLiteral(": ") + what + "\n";
+    }
 
 public:
     QString trace_;
@@ -338,8 +358,10 @@ TEST(Monkey, RandomSessionsThroughTheRealWindows) {
         ADD_FAILURE() << what.toStdString() << "\nafter:\n" << trace.toStdString();
     std::cout << "monkey: " << kSessions << " sessions, " << actions << " actions\n";
     for (const auto& [text, n] : stops) std::cout << "  stop x" << n << ": " << text.toStdString() << '\n';
-    for (const auto& [window, n] : monkey.reached) std::cout << "  actions in " << window.toStdString() << ": " << n << '\n';
-    for (const auto& [title, n] : titles) std::cout << "  messages titled \"" << title.toStdString() << "\": " << n << '\n';
+    for (const auto& [window, n] : monkey.reached)
+        std::cout << "  actions in " << window.toStdString() << ": " << n << '\n';
+    for (const auto& [title, n] : titles)
+        std::cout << "  messages titled \"" << title.toStdString() << "\": " << n << '\n';
 }
 
 }  // namespace

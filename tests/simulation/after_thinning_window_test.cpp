@@ -68,7 +68,8 @@ TEST(AfterThinningWindow, EndingRecordsTheThinnedStandAndKeepsItPending) {
     EXPECT_FALSE(after->isVisible());
     EXPECT_TRUE(course.forms.isLoaded<form7>());
     EXPECT_TRUE(course.forms.find<Terminar>()->isVisible());
-    EXPECT_TRUE(course.report().contains("Caracteristicas do povoamento - Desbaste Mec\xE2nico com 20% de \xE1rvores a retirar\r\n"));
+    EXPECT_TRUE(course.report().contains(
+        "Caracteristicas do povoamento - Desbaste Mec\xE2nico com 20% de \xE1rvores a retirar\r\n"));
     EXPECT_EQ(course.state.gNTotais, 1);
     EXPECT_EQ(course.state.gTotais[1][2].toText(), "D");
     EXPECT_EQ(course.state.gTotais[1][1].toNumber(), 15);
@@ -130,5 +131,5 @@ TEST(AfterThinningWindow, AProjectionTheModelCannotFitIsRefusedBeforeAnythingIsA
     EXPECT_EQ(course.state.gB.toNumber(), before.gB.toNumber());
 }
 
-} // namespace
-} // namespace talvek::testing
+}  // namespace
+}  // namespace talvek::testing

@@ -1,8 +1,8 @@
 // The charts' category labels at the windows' opening size, for the most points and the
 // widest classes a simulation can give, and the printed summary picture.
 #include "app/options_dialog.h"
-#include "simulation/after_thinning_window.h"
 #include "shell/qt_printing.h"
+#include "simulation/after_thinning_window.h"
 #include "simulation/stand_table_window.h"
 #include "simulation/summary_window.h"
 #include "simulation/thinning_chart_window.h"
@@ -98,8 +98,10 @@ TEST_F(ChartLabels, FewPointsKeepLevelLabels) {
 // From 16 classes on, and with classes of three digits, the axis's own labels were cut. The
 // last case needs a smaller font as well.
 TEST_F(ChartLabels, ClassChartsLabelEveryClassOfManyOrWideClasses) {
-    const struct { int first, last; const char* name; } cases[] = {
-        {10, 85, "10_to_85"}, {5, 120, "5_to_120"}, {5, 150, "5_to_150"}};
+    const struct {
+        int first, last;
+        const char* name;
+    } cases[] = {{10, 85, "10_to_85"}, {5, 120, "5_to_120"}, {5, 150, "5_to_150"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         t.forms.get<Form5>()->Grelha = testing::standTableFromTo(c.first, c.last);
@@ -158,11 +160,11 @@ TEST_F(ChartLabels, SummaryPrintsToAPdfPage) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     t.forms.setContext(&t.ctx);
     ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
-                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"),
-                                 pdf, QDir(folder).filePath(QStringLiteral("summary_printed"))}),
+    EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                             QStringLiteral("60"), QStringLiteral("-singlefile"), pdf,
+                                                             QDir(folder).filePath(QStringLiteral("summary_printed"))}),
               0);
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

@@ -55,8 +55,8 @@ struct Course : TestSession {
 
     /// Age and dominant height, then a thinned stand confirmed by parameters in the
     /// thinned-stand dialog, which stays open and hidden.
-    Form4* enterByParameters(double age, double height, const char* trees, const char* basalArea,
-                             const char* dmin, const char* percentile) {
+    Form4* enterByParameters(double age, double height, const char* trees, const char* basalArea, const char* dmin,
+                             const char* percentile) {
         state.gSa = age;
         state.gHtdc = height;
         state.gSI = SF(age, height);
@@ -140,4 +140,4 @@ struct Course : TestSession {
     static void flushClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
-} // namespace talvek::testing
+}  // namespace talvek::testing

@@ -98,5 +98,5 @@ TEST(EnteredByParameters, FromTheEntryConfirmedWhateverTheDialogShowsSince) {
     }
 }
 
-} // namespace
-} // namespace talvek::testing
+}  // namespace
+}  // namespace talvek::testing

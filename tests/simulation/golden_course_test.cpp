@@ -74,5 +74,5 @@ TEST(GoldenCourse, RecordsEveryStateWithItsYearAgeAndCode) {
     EXPECT_TRUE(course.state.gTotais[6][0].isEmpty());
 }
 
-} // namespace
-} // namespace talvek::testing
+}  // namespace
+}  // namespace talvek::testing

@@ -9,10 +9,10 @@
 
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
-#include <QWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWidget>
 
 namespace talvek::testing {
 namespace {
@@ -77,7 +77,8 @@ TEST(QtPrinter, ReportPrintedToPdfHoldsEveryLineInOrderOnLandscapePages) {
     QtPrinterService printer;
     const QString pdf = session.dir.filePath(QStringLiteral("report.pdf"));
     printer.printToPdfFile(pdf);
-    AppContext ctx{session.state, session.forms, session.boxes, session.end, printer, session.dialogs, session.dir.path()};
+    AppContext ctx{session.state, session.forms,   session.boxes,     session.end,
+                   printer,       session.dialogs, session.dir.path()};
     PrintReport(ctx, nullptr);
     ASSERT_TRUE(QFile::exists(pdf));
 
@@ -86,7 +87,8 @@ TEST(QtPrinter, ReportPrintedToPdfHoldsEveryLineInOrderOnLandscapePages) {
     EXPECT_GE(text.count('\f'), 2);  // more than one page
 
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
     ASSERT_TRUE(size.hasMatch()) << info.toStdString();
     EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+[2-9]"))));
@@ -121,9 +123,10 @@ TEST(QtPrinter, WindowImageAndHeadedPictureEachMakeOnePage) {
     EXPECT_TRUE(printer.printHeadedPicture({"Características Simuladas do Povoamento", "Volumes com casca"}, 14,
                                            picture, QRectF(1000, 1000, 4000, 2000)));
     EXPECT_EQ(pages(pdf), 1);
-    const QStringList text = printedLines(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    const QStringList text =
+        printedLines(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     EXPECT_EQ(text, (QStringList{"Características Simuladas do Povoamento", "Volumes com casca"}));
 }
 
-} // namespace
-} // namespace talvek::testing
+}  // namespace
+}  // namespace talvek::testing

@@ -85,5 +85,5 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{RecordCode::AfterThinning,
                   "Esta será a última simulação permitida, pois foi atingido o limite de simulações..."}));
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

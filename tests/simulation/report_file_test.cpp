@@ -1,8 +1,8 @@
 // The report file's line layouts, its bytes and its appending.
 #include "simulation/report_file.h"
 
-#include "shell/run_time_error.h"
 #include "model/shared_state.h"
+#include "shell/run_time_error.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +46,8 @@ TEST(ReportLines, InitialParametersBeginInColumns1_57_85_113) {
 }
 
 TEST(ReportLines, WeibullLineAfter11And5Blanks) {
-    EXPECT_EQ(weibullLine("11.25", "14.80", "2.75"),
-              QStringLiteral("Parâmetros de Weibul: A = 11.25") + QString(11, ' ') + "B = 14.80" + QString(5, ' ') +
-                  "C = 2.75");
+    EXPECT_EQ(weibullLine("11.25", "14.80", "2.75"), QStringLiteral("Parâmetros de Weibul: A = 11.25") +
+                                                         QString(11, ' ') + "B = 14.80" + QString(5, ' ') + "C = 2.75");
 }
 
 TEST(ReportLines, AFullZoneIsFollowedByFourteenBlanks) {
@@ -77,12 +76,14 @@ TEST(ReportLines, WithoutClassesTheDashesFollowTheHeadings) {
 }
 
 TEST(ReportLines, TheTwoBlocksDifferWhereTheyShould) {
-    const ReportPanel p{"2001", "15", "9.2", "19", "13.6", "1.98", "11.88", "2.01", "Volumes sem casca, corte a 0.15 m:"};
+    const ReportPanel p{
+        "2001", "15", "9.2", "19", "13.6", "1.98", "11.88", "2.01", "Volumes sem casca, corte a 0.15 m:"};
     const Grid g = gridOf({kHeads, kTotal});
     const QStringList table = standTableBlock(QStringLiteral("Título"), p, g, std::nullopt);
     const QStringList after = afterThinningBlock(QStringLiteral("Mecânico com 25% de árvores a retirar"), p, g);
     EXPECT_EQ(table.mid(0, 5), (QStringList{"", QString(160, '*'), "", "Título", ""}));
-    EXPECT_EQ(after[3], QStringLiteral("Caracteristicas do povoamento - Desbaste Mecânico com 25% de árvores a retirar"));
+    EXPECT_EQ(after[3],
+              QStringLiteral("Caracteristicas do povoamento - Desbaste Mecânico com 25% de árvores a retirar"));
     EXPECT_EQ(table[7], QStringLiteral("Altura Dominante(m)= 9.2"));
     EXPECT_EQ(after[7], QStringLiteral("Altura Dominante(m) = 9.2"));
     EXPECT_EQ(table.mid(10, 2), (QStringList{weibullLine("1.98", "11.88", "2.01"), ""}));
@@ -103,7 +104,8 @@ TEST(ReportFile, AppendsWindows1252LinesEndedByCrLf) {
     appendReportLines(path, {"Ts(nº/ha) €"});
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("\r\nDi\xE2metro m\xE9" "dio(cm)= 13.6\r\nTs(n\xBA/ha) \x80\r\n"));
+    EXPECT_EQ(f.readAll(), QByteArray("\r\nDi\xE2metro m\xE9"
+                                      "dio(cm)= 13.6\r\nTs(n\xBA/ha) \x80\r\n"));
     EXPECT_EQ(readReportLines(path), (QStringList{"", "Diâmetro médio(cm)= 13.6", "Ts(nº/ha) €"}));
 }
 
@@ -118,16 +120,18 @@ TEST(ReportFile, AReportThatCannotBeWrittenIsAFailureExplainedInPortuguese) {
     const QString folderInItsPlace = dir.filePath("Simulacao1.temp");
     ASSERT_TRUE(QDir().mkdir(folderInItsPlace));
     // A missing folder, a folder in the file's place, a full disk.
-    for (const QString& path : {dir.filePath("missing/Simulacao1.temp"), folderInItsPlace, QStringLiteral("/dev/full")}) {
+    for (const QString& path :
+         {dir.filePath("missing/Simulacao1.temp"), folderInItsPlace, QStringLiteral("/dev/full")}) {
         try {
             appendReportLines(path, {"x"});
             ADD_FAILURE() << "no failure for " << path.toStdString();
         } catch (const ExplainedFailure& e) {
-            EXPECT_EQ(runTimeErrorText(e),
-                      QStringLiteral("Erro de execução: não foi possível escrever o ficheiro de relatório %1.").arg(path));
+            EXPECT_EQ(
+                runTimeErrorText(e),
+                QStringLiteral("Erro de execução: não foi possível escrever o ficheiro de relatório %1.").arg(path));
         }
     }
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

@@ -22,7 +22,8 @@ QStringList labelsFromTo(int first, int last) {
 }
 
 TEST(ResultsClassCharts, SevenClassesGiveSevenCategoriesWithoutTheTotalRow) {
-    const Grid table = standTable({{10, "120"}, {15, "340"}, {20, "410"}, {25, "260"}, {30, "90"}, {35, "21"}, {40, "3"}});
+    const Grid table =
+        standTable({{10, "120"}, {15, "340"}, {20, "410"}, {25, "260"}, {30, "90"}, {35, "21"}, {40, "3"}});
     const ChartData trees = treesByClassChart(table);
     EXPECT_EQ(trees.categories, labelsFromTo(10, 40));
     ASSERT_EQ(trees.series.size(), 1u);
@@ -61,14 +62,25 @@ struct AxisCase {
 
 TEST(ResultsClassCharts, CommonClassAxisOfTheThinningChart) {
     const std::vector<AxisCase> cases{
-        {"from below leaves 15 to 40 of 10 to 40", standTableFromTo(10, 40), standTableFromTo(15, 40), 10, 40, {}, {10}},
+        {"from below leaves 15 to 40 of 10 to 40",
+         standTableFromTo(10, 40),
+         standTableFromTo(15, 40),
+         10,
+         40,
+         {},
+         {10}},
         {"a mechanical thinning keeps every class", standTableFromTo(10, 40), standTableFromTo(10, 40), 10, 40, {}, {}},
         // One table starts lower, the other ends higher: the axis grows so no class is lost.
         {"lower start and higher end", standTableFromTo(10, 30), standTableFromTo(15, 40), 10, 40, {35, 40}, {10}},
         {"after starts lower", standTableFromTo(20, 35), standTableFromTo(15, 25), 15, 35, {15}, {30, 35}},
         // A missing middle class keeps its place; the axis is never shorter than the longer table.
-        {"a gap in the table", standTable({{10, "5"}, {15, "5"}, {25, "5"}}), standTable({{10, "4"}}), 10, 25,
-         {20}, {15, 20, 25}},
+        {"a gap in the table",
+         standTable({{10, "5"}, {15, "5"}, {25, "5"}}),
+         standTable({{10, "4"}}),
+         10,
+         25,
+         {20},
+         {15, 20, 25}},
         {"a table without classes", standTableFromTo(10, 20), standTable({}), 10, 20, {}, {10, 15, 20}},
     };
     for (const AxisCase& c : cases) {
@@ -78,7 +90,9 @@ TEST(ResultsClassCharts, CommonClassAxisOfTheThinningChart) {
         ASSERT_EQ(d.series.size(), 2u);
         for (int i = 0; i < d.rows(); ++i) {
             const int centre = c.first + 5 * i;
-            const auto isIn = [centre](const std::vector<int>& v) { return std::find(v.begin(), v.end(), centre) != v.end(); };
+            const auto isIn = [centre](const std::vector<int>& v) {
+                return std::find(v.begin(), v.end(), centre) != v.end();
+            };
             EXPECT_EQ(d.series[0].values[i].has_value(), !isIn(c.emptyBefore)) << centre;
             EXPECT_EQ(d.series[1].values[i].has_value(), !isIn(c.emptyAfter)) << centre;
         }
@@ -99,5 +113,5 @@ TEST(ResultsClassCharts, ThinningChartValuesSitUnderTheirOwnClasses) {
     EXPECT_EQ(d.legendPointSize, 8);
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

@@ -139,5 +139,5 @@ TEST_F(EndToEnd, ASimulationIsSavedAsTheGoldenFileAndANewOneStarts) {
     EXPECT_EQ(t.end.count, 0);
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

@@ -61,9 +61,10 @@ TEST(ResultsSummary, ProjectionsWithoutThinningAndASingleState) {
 }
 
 TEST(ResultsSummary, WholeNumbersRoundHalfToEven) {
-    const std::vector<std::tuple<const char*, double, const char*, double>> cases{
-        // V.Total text, whole; age, label
-        {"100.50", 100, "22.5", 22}, {"101.50", 102, "23.5", 24}, {"99.49", 99, "20", 20}};
+    const std::vector<std::tuple<const char*, double, const char*, double>> cases{// V.Total text, whole; age, label
+                                                                                  {"100.50", 100, "22.5", 22},
+                                                                                  {"101.50", 102, "23.5", 24},
+                                                                                  {"99.49", 99, "20", 20}};
     for (const auto& [volume, whole, age, label] : cases) {
         SCOPED_TRACE(volume);
         SharedState s;
@@ -129,10 +130,16 @@ TEST(ResultsSummary, EmptyRecordTableGivesTheHeaderAndNoPoint) {
 
 TEST(ResultsSummary, HeaderTitlesAndWidths) {
     const Grid g = summaryGrid(SharedState{});
-    const std::vector<std::pair<const char*, int>> columns{
-        {"Ano", 450},       {"Idade", 510},          {"Cod", 410},           {"NArv/ha", 700},
-        {"ABasal(m2/ha)", 1140}, {"Altura(m)", 710}, {"V.Total(m3/ha)", 1150}, {"V.Rolaria(m3/ha)", 1285},
-        {"V.Madeira(m3/ha)", 1360}, {"V.Lenha(m3/ha)", 1250}};
+    const std::vector<std::pair<const char*, int>> columns{{"Ano", 450},
+                                                           {"Idade", 510},
+                                                           {"Cod", 410},
+                                                           {"NArv/ha", 700},
+                                                           {"ABasal(m2/ha)", 1140},
+                                                           {"Altura(m)", 710},
+                                                           {"V.Total(m3/ha)", 1150},
+                                                           {"V.Rolaria(m3/ha)", 1285},
+                                                           {"V.Madeira(m3/ha)", 1360},
+                                                           {"V.Lenha(m3/ha)", 1250}};
     ASSERT_EQ(g.cols(), 10);
     for (int c = 0; c < 10; ++c) {
         EXPECT_EQ(g.text(0, c), columns[c].first);
@@ -177,5 +184,5 @@ TEST(ResultsSummary, AYearThatIsNoNumberFailsTheComputation) {
     EXPECT_THROW(volumeByAgeChart(summaryGrid(s)), ComputationFailure);
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

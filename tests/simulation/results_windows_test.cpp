@@ -214,7 +214,8 @@ TEST_F(ResultsWindows, TreeChartsGoBackToTheStandTableHoweverTheyClose) {
 }
 
 TEST_F(ResultsWindows, ThinningChartPutsBothTablesOnOneClassAxis) {
-    standTableWindow(standTable({{10, "60"}, {15, "310"}, {20, "420"}, {25, "270"}, {30, "95"}, {35, "22"}, {40, "4"}}));
+    standTableWindow(
+        standTable({{10, "60"}, {15, "310"}, {20, "420"}, {25, "270"}, {30, "95"}, {35, "22"}, {40, "4"}}));
     afterThinningWindow(standTable({{15, "120"}, {20, "300"}, {25, "250"}, {30, "93"}, {35, "22"}, {40, "4"}}));
     Form9* f = t.forms.showWithOwner<Form9>();
     EXPECT_EQ(f->txtDmedio->text(), "19.8");
@@ -240,8 +241,8 @@ TEST_F(ResultsWindows, ThinningChartGoesBackToTheAfterThinningWindow) {
     EXPECT_EQ(opener->parentWidget(), t.forms.owner());  // shown last by the unload handler, with owner
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek
 
 namespace talvek {
 namespace {
@@ -262,8 +263,8 @@ TEST_F(ResultsWindows, ThinningChartDoesNotBringBackAnAfterThinningWindowThatWas
     EXPECT_EQ(t.end.count, 0);
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek
 
 namespace talvek {
 namespace {
@@ -283,5 +284,5 @@ TEST_F(ResultsWindows, ThinningChartsBackButtonDoesNotReloadADiscardedThinning) 
     EXPECT_EQ(t.end.count, 0);
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

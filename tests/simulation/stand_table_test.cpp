@@ -39,22 +39,21 @@ TEST_P(StandTableClasses, ShowsTheClassesHoldingMoreThanHalfATree) {
     EXPECT_EQ(t.grid.text(t.grid.rows() - 1, 0), QStringLiteral("Total"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bounds, StandTableClasses,
-    ::testing::Values(
-        // The first centre is the smallest multiple of 5 strictly above a.
-        ClassCase{"a12", 12, 3, 2, 1000, {"15", "20"}, {"965", "35"}},
-        ClassCase{"a10", 10, 3, 2, 1000, {"15", "20"}, {"998", "2"}},
-        ClassCase{"a7_4", 7.4, 3, 2, 1000, {"10", "15"}, {"944", "56"}},
-        // From 145 the first centre is 150 and no other is tried; 144 still tries 150.
-        ClassCase{"a145", 145, 5, 2, 100, {"150"}, {"89"}},
-        ClassCase{"a144", 144, 5, 2, 100, {"145", "150"}, {"39", "56"}},
-        // 0.26 trees in the first class are skipped, 0.83 in the next are shown; the loop goes on.
-        ClassCase{"skipThenShow", 10, 20, 3, 5, {"20", "25", "30", "35"}, {"1", "1", "1", "1"}},
-        // Every tree in the first class: exactly 0.5 is left out, 0.6 is shown as 1.
-        ClassCase{"halfTree", 10, 0.5, 3, 0.5, {}, {}},
-        ClassCase{"moreThanHalf", 10, 0.5, 3, 0.6, {"15"}, {"1"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Bounds, StandTableClasses,
+                         ::testing::Values(
+                             // The first centre is the smallest multiple of 5 strictly above a.
+                             ClassCase{"a12", 12, 3, 2, 1000, {"15", "20"}, {"965", "35"}},
+                             ClassCase{"a10", 10, 3, 2, 1000, {"15", "20"}, {"998", "2"}},
+                             ClassCase{"a7_4", 7.4, 3, 2, 1000, {"10", "15"}, {"944", "56"}},
+                             // From 145 the first centre is 150 and no other is tried; 144 still tries 150.
+                             ClassCase{"a145", 145, 5, 2, 100, {"150"}, {"89"}},
+                             ClassCase{"a144", 144, 5, 2, 100, {"145", "150"}, {"39", "56"}},
+                             // 0.26 trees in the first class are skipped, 0.83 in the next are shown; the loop goes on.
+                             ClassCase{"skipThenShow", 10, 20, 3, 5, {"20", "25", "30", "35"}, {"1", "1", "1", "1"}},
+                             // Every tree in the first class: exactly 0.5 is left out, 0.6 is shown as 1.
+                             ClassCase{"halfTree", 10, 0.5, 3, 0.5, {}, {}},
+                             ClassCase{"moreThanHalf", 10, 0.5, 3, 0.6, {"15"}, {"1"}}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(StandTable, ALocationFarBelowZeroStillEnds) {
     // Steps of 5 cm from -1e17 round back to where they start; classes are counted instead.
@@ -123,7 +122,10 @@ TEST(StandTable, AShapeOfOneStopsAtTheLocation) {
 }
 
 TEST(StandTableChecks, BasalAreaRangeIsExclusiveOf45) {
-    struct Case { double sumG; bool stops; };
+    struct Case {
+        double sumG;
+        bool stops;
+    };
     for (const Case k : {Case{44.99, false}, Case{45, false}, Case{45.000001, true}, Case{60, true}}) {
         try {
             checkStandRange(k.sumG);
@@ -137,7 +139,10 @@ TEST(StandTableChecks, BasalAreaRangeIsExclusiveOf45) {
 }
 
 TEST(StandTableChecks, TypedBasalAreaMayDifferByOne) {
-    struct Case { double typed, sumG; bool stops; };
+    struct Case {
+        double typed, sumG;
+        bool stops;
+    };
     for (const Case k : {Case{20, 21, false}, Case{20, 19, false}, Case{20, 20.4, false}, Case{20, 21.01, true},
                          Case{20, 18.99, true}}) {
         try {
@@ -145,11 +150,12 @@ TEST(StandTableChecks, TypedBasalAreaMayDifferByOne) {
             EXPECT_FALSE(k.stops) << k.sumG;
         } catch (const ModelRangeStop& stop) {
             EXPECT_TRUE(k.stops) << k.sumG;
-            EXPECT_EQ(stop.text, "Os dados introduzidos não permitem a convergência do modelo! A simulação vai terminar.");
+            EXPECT_EQ(stop.text,
+                      "Os dados introduzidos não permitem a convergência do modelo! A simulação vai terminar.");
             EXPECT_EQ(stop.title, "Dados Inconsistentes");
         }
     }
 }
 
-} // namespace
-} // namespace talvek
+}  // namespace
+}  // namespace talvek

@@ -2,9 +2,9 @@
 #include "tests/simulation/course.h"
 
 #include "app/end_window.h"
+#include "app/thinned_entry.h"
 #include "shell/guard.h"
 #include "shell/regional.h"
-#include "app/thinned_entry.h"
 #include "simulation/table_sources.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +42,9 @@ TEST(StandTableWindow, ProjectionAdvancesFiveYearsAndReplacesTheTable) {
     EXPECT_EQ(table->txtAno->text(), QStringLiteral("2006"));
     EXPECT_EQ(table->txtIdade->text(), QStringLiteral("20"));
     // Only the projected stand's table is left in the grid.
-    const StandTable expected = buildStandTable(
-        standInputs(s.gSa, s.gHtdc, s.gTS, s.gBA, s.gA, s.gB, s.gC, s.gIcasca), tableSources(course.state, course.forms.get<Form1>()->txtAltcorte->text()));
+    const StandTable expected =
+        buildStandTable(standInputs(s.gSa, s.gHtdc, s.gTS, s.gBA, s.gA, s.gB, s.gC, s.gIcasca),
+                        tableSources(course.state, course.forms.get<Form1>()->txtAltcorte->text()));
     ASSERT_EQ(table->Grelha.rows(), expected.grid.rows());
     for (int r = 0; r < expected.grid.rows(); ++r)
         for (int c = 0; c < 8; ++c) EXPECT_EQ(table->Grelha.text(r, c), expected.grid.text(r, c));
@@ -120,14 +121,17 @@ struct ParameterStand : Course {
         state.gNdesb = SharedValue::whole(0);
         const SharedState& s = state;
         sumG = buildStandTable(standInputs(s.gSa, s.gHtdc, s.gTS, s.gBA, s.gA, s.gB, s.gC, s.gIcasca),
-                               tableSources(state, forms.get<Form1>()->txtAltcorte->text())).sumG;
+                               tableSources(state, forms.get<Form1>()->txtAltcorte->text()))
+                   .sumG;
         Form4* entry = forms.get<Form4>();
         (parameterMode ? entry->optPPovoamento : entry->optCDap)->setChecked(true);
         entry->txtAbasal->setText(formatFixed(sumG + offset, 2));
         entry->txtDp93->setText(QStringLiteral("30"));
         if (confirmed) ctx.typedParameters = TypedParameters{toNumber(entry->txtAbasal->text()), 30};
     }
-    void open() { runGuarded(ctx, [this] { openStandTable(); }); }
+    void open() {
+        runGuarded(ctx, [this] { openStandTable(); });
+    }
     double sumG = 0;
 };
 
@@ -187,5 +191,5 @@ TEST(StandTableWindow, InitialParametersLineOnlyForAStandEnteredByParameters) {
     }
 }
 
-} // namespace
-} // namespace talvek::testing
+}  // namespace
+}  // namespace talvek::testing

@@ -39,14 +39,16 @@ TEST(ThinningDialog, MechanicalPercentageFrom15To50) {
             EXPECT_FALSE(dialog->isVisible());
             EXPECT_FALSE(course.forms.find<Form5>()->isVisible());
             EXPECT_TRUE(course.forms.find<form7>()->isVisible());
-            EXPECT_NEAR(course.state.gTSr.toNumber(), course.state.gTS.toNumber() * (1 - toNumber(k.value) / 100), 1e-9);
+            EXPECT_NEAR(course.state.gTSr.toNumber(), course.state.gTS.toNumber() * (1 - toNumber(k.value) / 100),
+                        1e-9);
             EXPECT_EQ(course.state.gNdesb.toNumber(), 1);  // a mechanical thinning leaves it
             EXPECT_TRUE(course.boxes.shown.empty());
         } else {
             ASSERT_EQ(course.boxes.shown.size(), 1u) << k.value;
             EXPECT_EQ(course.boxes.shown[0].kind, ShownBox::Exclamation);
             EXPECT_EQ(course.boxes.shown[0].title, QStringLiteral("Dados inválidos"));
-            EXPECT_EQ(course.boxes.shown[0].text, QStringLiteral("A % de árv. a retirar deve ter valores entre 15 e 50 %"));
+            EXPECT_EQ(course.boxes.shown[0].text,
+                      QStringLiteral("A % de árv. a retirar deve ter valores entre 15 e 50 %"));
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_EQ(dialog->txtDmecanico->text(), QString::fromUtf8(k.value));
             EXPECT_TRUE(course.state.gBAr.isEmpty());
@@ -81,10 +83,12 @@ TEST(ThinningDialog, ResidualBasalAreaFromHalfToThreeQuarters) {
             continue;
         }
         ASSERT_EQ(course.boxes.shown.size(), 1u) << k.value;
-        EXPECT_EQ(course.boxes.shown[0].title,
-                  QStringLiteral("Dados inválidos - A AB residual deve ter valores entre 50 e 75 % da AB do povoamento"));
-        EXPECT_EQ(course.boxes.shown[0].text, QStringLiteral("Neste caso, a área basal residual deve ter valores entre ") +
-                                                  QString::fromUtf8(k.bounds) + QStringLiteral(" m2/ha"));
+        EXPECT_EQ(
+            course.boxes.shown[0].title,
+            QStringLiteral("Dados inválidos - A AB residual deve ter valores entre 50 e 75 % da AB do povoamento"));
+        EXPECT_EQ(course.boxes.shown[0].text,
+                  QStringLiteral("Neste caso, a área basal residual deve ter valores entre ") +
+                      QString::fromUtf8(k.bounds) + QStringLiteral(" m2/ha"));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(course.state.gBAr.isEmpty());
         EXPECT_EQ(course.state.gNdesb.toNumber(), 1);
@@ -99,7 +103,8 @@ TEST(ThinningDialog, AThinnedBasalAreaAbove45EndsTheProgram) {
         course.forms.find<Form6>()->cmdOk->click();
         ASSERT_EQ(course.boxes.shown.size(), 1u);
         EXPECT_EQ(course.boxes.shown[0].kind, ShownBox::Critical);
-        EXPECT_EQ(course.boxes.shown[0].text, QStringLiteral("Simulação fora dos limites do modelo!A simulação vai terminar."));
+        EXPECT_EQ(course.boxes.shown[0].text,
+                  QStringLiteral("Simulação fora dos limites do modelo!A simulação vai terminar."));
         EXPECT_EQ(course.boxes.shown[0].title, QStringLiteral("Resultados Inconsistentes"));
         EXPECT_EQ(course.end.count, 1);
         EXPECT_FALSE(course.thinned());
@@ -187,11 +192,11 @@ TEST(ThinningDialog, AThinningTheModelCannotFitIsRefusedAndStoresNothing) {
     EXPECT_EQ(dialog->txtDselectivo->text(), QStringLiteral("1.25"));
     EXPECT_TRUE(course.forms.find<Form5>()->isVisible());
     EXPECT_FALSE(course.forms.isLoaded<form7>());
-    for (const SharedValue* v : {&course.state.gBAr, &course.state.gAr, &course.state.gBr, &course.state.gCr,
-                                 &course.state.gTSr})
+    for (const SharedValue* v :
+         {&course.state.gBAr, &course.state.gAr, &course.state.gBr, &course.state.gCr, &course.state.gTSr})
         EXPECT_TRUE(v->isEmpty());
     EXPECT_EQ(course.state.gNdesb.toNumber(), 0);
 }
 
-} // namespace
-} // namespace talvek::testing
+}  // namespace
+}  // namespace talvek::testing

@@ -1,5 +1,6 @@
 // The stand-table, thinning and after-thinning windows rendered as the user sees them, into the
 // build folder, where a person can look at them.
+#include "tests/support/window_pictures.h"
 #include "app/end_window.h"
 #include "app/options_dialog.h"
 #include "simulation/after_thinning_window.h"
@@ -7,7 +8,6 @@
 #include "simulation/thinning_dialog.h"
 #include "tests/support/results_fixtures.h"
 #include "tests/support/test_session.h"
-#include "tests/support/window_pictures.h"
 
 #include <gtest/gtest.h>
 

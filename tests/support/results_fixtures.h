@@ -1,11 +1,11 @@
 // Stand tables and record rows for the results tests, as plain data.
 #pragma once
 
-#include "shell/regional.h"
 #include "model/shared_state.h"
 #include "model/site.h"
 #include "model/stand_completion.h"
 #include "model/thinning.h"
+#include "shell/regional.h"
 #include "simulation/grid.h"
 
 #include <QString>
@@ -85,7 +85,8 @@ inline void simulatedStand(SharedState& s) {
     s.gBA = SharedValue::null();
     USTAND(s.gSa, s.gSI, s.gHtdc, s.gTS, s.gTP, s.gBA, s.gDapMin, s.gA, s.gB, s.gC);
     double bar = 0, ar = 0, br = 0, cr = 0, tsr = 0;
-    ROW(s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(), s.gTS.toNumber(), s.gBA.toNumber(), 0.3, bar, ar, br, cr, tsr);
+    ROW(s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(), s.gTS.toNumber(), s.gBA.toNumber(), 0.3, bar, ar, br, cr,
+        tsr);
     s.gBAr = bar;
     s.gAr = ar;
     s.gBr = br;
@@ -95,4 +96,4 @@ inline void simulatedStand(SharedState& s) {
     s.gNTotais = -1;
 }
 
-} // namespace talvek::testing
+}  // namespace talvek::testing

@@ -29,4 +29,4 @@ protected:
     TestSession t;
 };
 
-} // namespace talvek::testing
+}  // namespace talvek::testing

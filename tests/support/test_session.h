@@ -2,8 +2,8 @@
 #pragma once
 
 #include "shell/app_context.h"
-#include "shell/forms.h"
 #include "shell/doubles.h"
+#include "shell/forms.h"
 
 #include <QTemporaryDir>
 
@@ -25,4 +25,4 @@ struct TestSession {
     AppContext ctx;
 };
 
-} // namespace talvek::testing
+}  // namespace talvek::testing

@@ -34,4 +34,4 @@ inline QImage renderWindow(QWidget* w, const char* name) {
     return image;
 }
 
-} // namespace talvek::testing
+}  // namespace talvek::testing
