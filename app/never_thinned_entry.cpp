@@ -7,7 +7,7 @@
 #include "model/stand_completion.h"
 #include "shell/message_boxes.h"
 #include "shell/regional.h"
-#include "simulation/stand_trial.h"
+#include "simulation/trial_run.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -8,7 +8,7 @@
 #include "model/weibull.h"
 #include "shell/message_boxes.h"
 #include "shell/regional.h"
-#include "simulation/stand_trial.h"
+#include "simulation/trial_run.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -23,9 +23,8 @@ bool projectsSoundly(SharedState trial, const QString& typedStumpHeight) {
         trial.gProjectado = "sim";
         advanceYear(trial);
         const ProjectedStand p = projectCurrentStand(trial);
-        if (!(p.b > 0)) throw ComputationFailure("Weibull scale not above 0");
-        buildStandTable(StandInputs{p.sa, p.htdc, p.ts, p.ba, p.a, p.b, p.c, barkFlag(trial.gIcasca)},
-                        tableSources(trial, typedStumpHeight));
+        tryStandTable(StandInputs{p.sa, p.htdc, p.ts, p.ba, p.a, p.b, p.c, barkFlag(trial.gIcasca)},
+                      tableSources(trial, typedStumpHeight));
     });
 }
 

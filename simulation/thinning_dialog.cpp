@@ -151,10 +151,9 @@ bool Form6::thinsSoundly(const std::function<void()>& thin, const ThinnedStand& 
     const SharedState& s = ctx_.state;
     return computesSoundly([&] {
         thin();
-        if (!(thinned.br > 0)) throw ComputationFailure("Weibull scale not above 0");
-        buildStandTable(StandInputs{s.gSa.toNumber(), s.gHtdc.toNumber(), thinned.tsr, thinned.bar, thinned.ar,
-                                    thinned.br, thinned.cr, barkFlag(s.gIcasca)},
-                        tableSources(ctx_.state, ctx_.forms.get<Form1>()->txtAltcorte->text()));
+        tryStandTable(StandInputs{s.gSa.toNumber(), s.gHtdc.toNumber(), thinned.tsr, thinned.bar, thinned.ar,
+                                  thinned.br, thinned.cr, barkFlag(s.gIcasca)},
+                      tableSources(ctx_.state, ctx_.forms.get<Form1>()->txtAltcorte->text()));
     });
 }
 
