@@ -1,8 +1,8 @@
 // The about window: title, version, the model's name and the credits.
 #pragma once
 
-#include "model/message_texts.h"
 #include "shell/form_base.h"
+#include "shell/message_titles.h"
 
 #include <QLabel>
 #include <QPushButton>

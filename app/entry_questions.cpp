@@ -1,8 +1,8 @@
 #include "app/entry_questions.h"
 
-#include "model/message_texts.h"
 #include "shell/app_context.h"
 #include "shell/message_boxes.h"
+#include "shell/message_titles.h"
 
 namespace talvek {
 

@@ -3,9 +3,9 @@
 #include "app/controls.h"
 #include "app/entry_questions.h"
 #include "app/stand_data_dialog.h"
-#include "model/message_texts.h"
 #include "model/stand_completion.h"
 #include "shell/message_boxes.h"
+#include "shell/message_titles.h"
 #include "shell/regional.h"
 #include "simulation/trial_run.h"
 

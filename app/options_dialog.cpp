@@ -2,8 +2,8 @@
 
 #include "app/controls.h"
 #include "app/start_window.h"
-#include "model/message_texts.h"
 #include "shell/message_boxes.h"
+#include "shell/message_titles.h"
 #include "shell/regional.h"
 
 #include <QDate>

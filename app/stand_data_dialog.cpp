@@ -5,9 +5,9 @@
 #include "app/options_dialog.h"
 #include "app/start_window.h"
 #include "app/thinned_entry.h"
-#include "model/message_texts.h"
 #include "model/site.h"
 #include "shell/message_boxes.h"
+#include "shell/message_titles.h"
 #include "shell/regional.h"
 #include "simulation/stand_table_window.h"
 

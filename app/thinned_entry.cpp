@@ -4,9 +4,9 @@
 #include "app/entry_questions.h"
 #include "app/stand_data_dialog.h"
 #include "model/class_stand.h"
-#include "model/message_texts.h"
 #include "model/weibull.h"
 #include "shell/message_boxes.h"
+#include "shell/message_titles.h"
 #include "shell/regional.h"
 #include "simulation/trial_run.h"
 

@@ -1,8 +1,8 @@
 #include "shell/guard.h"
 
-#include "model/message_texts.h"
 #include "shell/app_context.h"
 #include "shell/message_boxes.h"
+#include "shell/message_titles.h"
 #include "shell/program_end.h"
 #include "shell/run_time_error.h"
 

@@ -1,9 +1,9 @@
 #include "simulation/thinning_dialog.h"
 
 #include "app/options_dialog.h"
-#include "model/message_texts.h"
 #include "model/thinning.h"
 #include "shell/message_boxes.h"
+#include "shell/message_titles.h"
 #include "shell/regional.h"
 #include "simulation/after_thinning_window.h"
 #include "simulation/stand_table.h"

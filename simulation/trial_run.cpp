@@ -1,8 +1,8 @@
 #include "simulation/trial_run.h"
 
-#include "model/message_texts.h"
 #include "shell/app_context.h"
 #include "shell/message_boxes.h"
+#include "shell/message_titles.h"
 #include "simulation/table_sources.h"
 
 namespace talvek {
