@@ -1,5 +1,7 @@
 #include "app/controls.h"
 
+#include "shell/number_box.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,8 +21,7 @@ void makeFixedDialog(QWidget* window) {
 
 QLineEdit* labelledBox(QWidget* parent, QGridLayout* grid, const char* name, const QString& label,
                        const QString& text) {
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(name);
+    QLineEdit* box = numberBox(parent, name, text);
     auto* tag = new QLabel(label, parent);
     tag->setObjectName(QStringLiteral("lbl_") + QString::fromLatin1(name));
     tag->setBuddy(box);

@@ -144,21 +144,8 @@ void Terminar::cmdSalvarSim_Click() {
         ctx_.boxes.critical(QStringLiteral("Erro!"), QString::fromUtf8("Erro de gravação do ficheiro..."));
 }
 
-void Terminar::clearSimulation() {
-    SharedState& s = ctx_.state;
-    s.gProjectado = "nao";
-    s.gNovaSim = "Sim";
-    s.gAno = SharedValue::null();
-    s.gNTotais = -1;
-    for (auto& row : s.gTotais) row.fill(SharedValue());
-    for (SharedValue* v : {&s.gNdesb, &s.gIcasca, &s.gDmin,   &s.gDdesp, &s.gCmin, &s.gAltcorte, &s.gA,
-                           &s.gB,     &s.gC,      &s.gDapMin, &s.gSI,    &s.gSa,   &s.gHtdc,     &s.gBA,
-                           &s.gTS,    &s.gTP,     &s.gBAr,    &s.gAr,    &s.gBr,   &s.gCr,       &s.gTSr})
-        *v = SharedValue::null();
-}
-
 void Terminar::cmdNovaSimulacao_Click() {
-    clearSimulation();
+    clearSimulation(ctx_);
     AppContext& ctx = ctx_;  // this window closes with every other one
     ctx.forms.unload<Entrada>();
     ctx.forms.showWithoutOwner<Entrada>();

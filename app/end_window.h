@@ -30,9 +30,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-
-private:
-    void clearSimulation();
 };
 
 }  // namespace talvek

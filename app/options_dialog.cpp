@@ -4,6 +4,7 @@
 #include "app/start_window.h"
 #include "shell/message_boxes.h"
 #include "shell/message_titles.h"
+#include "shell/number_box.h"
 #include "shell/regional.h"
 
 #include <QDate>
@@ -56,8 +57,7 @@ QGroupBox* Form1::buildYear() {
     // The frame's caption is the year box's label; its access key moves into the box.
     auto* box = new QGroupBox(QStringLiteral("&Ano corrente"), this);
     box->setObjectName("frmAno");
-    txtAno = new QLineEdit(box);
-    txtAno->setObjectName("txtAno");
+    txtAno = numberBox(box, "txtAno");
     txtAno->setAccessibleName(QStringLiteral("Ano corrente"));
     txtAno->setMaximumWidth(90);
     auto* l = new QVBoxLayout(box);
@@ -80,6 +80,10 @@ QGroupBox* Form1::buildLimits() {
 void Form1::formLoad() { txtAno->setText(formatFixed(QDate::currentDate().year(), 0)); }
 
 void Form1::cmdOK_Click() {
+    if (ctx_.forms.get<Entrada>()->optionsFixed()) {
+        hide();
+        return;
+    }
     ctx_.state.gIcasca = SharedValue::whole(optVcc->isChecked() ? 1 : 0);
     if (!storeYear() || !storeLimits()) return;
     Entrada* start = ctx_.forms.get<Entrada>();
@@ -153,7 +157,7 @@ bool Form1::limitsRefused() {
     if (!timberTop) why = QStringLiteral("O diâmetro mínimo para madeira deve ser superior a zero.");
     else if (!limitAfterOk(*stump, s.gAltcorte)) why = QStringLiteral("A altura do corte deve ser superior a zero.");
     else if (!smallTop) why = QStringLiteral("O diâmetro de desponta deve ser superior a zero.");
-    else if (!(*smallTop < *timberTop))
+    else if (*smallTop > *timberTop)
         why = QStringLiteral("O diâmetro de desponta deve ser inferior ao diâmetro mínimo para madeira.");
     if (why.isEmpty()) return false;
     ctx_.boxes.critical(kInvalidData, why);

@@ -8,6 +8,7 @@
 #include "model/site.h"
 #include "shell/message_boxes.h"
 #include "shell/message_titles.h"
+#include "shell/number_box.h"
 #include "shell/regional.h"
 #include "simulation/stand_table_window.h"
 
@@ -108,8 +109,7 @@ void Form2::buildSite() {
     optADominante = new QRadioButton(QStringLiteral("Altura &dominante (m)"), Frame4);
     optADominante->setObjectName("optADominante");
     optADominante->setChecked(true);
-    txtADominante = new QLineEdit(Frame4);
-    txtADominante->setObjectName("txtADominante");
+    txtADominante = numberBox(Frame4, "txtADominante");
     txtADominante->setAccessibleName(QStringLiteral("Altura dominante (m)"));
     txtADominante->setMaximumWidth(90);
     optCQualidade = new QRadioButton(QStringLiteral("Classe de &Qualidade:"), Frame4);

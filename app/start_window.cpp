@@ -122,6 +122,9 @@ void Entrada::OModelo_Click() { ctx_.forms.showWithOwner<Form1>(); }
 void Entrada::Sim_Click() {
     OModelo->setEnabled(false);
     cmdParametros->setEnabled(false);
+    // The options are fixed from here on: a dialog left open goes out of reach, keeping its
+    // texts for the captions, and one closed earlier is loaded now, not in mid-simulation.
+    ctx_.forms.get<Form1>()->hide();
     ctx_.forms.showWithOwner<Form2>();
 }
 
@@ -137,6 +140,9 @@ void Entrada::formUnload() {
         ctx_.end.endProgram();
         return;
     }
+    // Shown again after a new simulation: whatever ran since starts from nothing, as it does
+    // from "Nova simulação".
+    clearSimulation(ctx_);
     ctx_.forms.closeAllExcept(this);
     ctx_.forms.forget(this);  // so that the start window comes back loaded afresh
     ctx_.forms.showWithoutOwner<Entrada>();

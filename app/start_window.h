@@ -23,6 +23,8 @@ public:
     void Sim_Click();
     void Ajuda_Click();
     void Sair_Click();
+    /// From "Simulação" until a new simulation the options may not change.
+    bool optionsFixed() const { return !OModelo->isEnabled(); }
 
     QPushButton* cmd = nullptr;
     QToolButton* cmdParametros = nullptr;

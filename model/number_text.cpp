@@ -41,9 +41,11 @@ bool isDecimal(std::string_view s) {
 }  // namespace
 
 std::optional<double> readNumber(std::string_view text) {
-    const size_t b = text.find_first_not_of(' ');
+    // Blanks, tabs and line breaks around the number: a cell pasted from a spreadsheet.
+    constexpr std::string_view kAround = " \t\r\n";
+    const size_t b = text.find_first_not_of(kAround);
     if (b == std::string_view::npos) return std::nullopt;
-    const std::string_view s = text.substr(b, text.find_last_not_of(' ') - b + 1);
+    const std::string_view s = text.substr(b, text.find_last_not_of(kAround) - b + 1);
     if (!isDecimal(s)) return std::nullopt;
     const char* first = s.data() + (s.front() == '+' ? 1 : 0);  // from_chars takes no plus sign
     double x = 0;

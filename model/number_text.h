@@ -7,7 +7,8 @@
 namespace talvek {
 
 /// The number a text reads as, if any: a decimal number written with a point (optional
-/// sign, digits, optional point and decimals, optional exponent), blanks around it allowed.
+/// sign, digits, optional point and decimals, optional exponent), with blanks, tabs or line
+/// breaks around it (a pasted cell).
 /// No digit grouping, no comma, not a lone point or sign; a value beyond a double is none.
 std::optional<double> readNumber(std::string_view text);
 

@@ -40,4 +40,8 @@ struct AppContext {
     QString reportPath() const { return QDir(reportFolder).filePath(QString::fromStdString(state.gFichSim)); }
 };
 
+/// What a new simulation starts from: no stand, no options, no records, not projected, and
+/// the start window's close box then shows it again instead of ending the program.
+void clearSimulation(AppContext& ctx);
+
 }  // namespace talvek

@@ -4,6 +4,7 @@
 #include "model/thinning.h"
 #include "shell/message_boxes.h"
 #include "shell/message_titles.h"
+#include "shell/number_box.h"
 #include "shell/regional.h"
 #include "simulation/after_thinning_window.h"
 #include "simulation/stand_table.h"
@@ -25,12 +26,6 @@ constexpr double kMaxResidual = 0.75;
 
 const QString kTitleInvalid = QStringLiteral("Dados inválidos");
 
-QLineEdit* box(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
-
 void checkThinnedRange(double bar) {
     if (bar > kMaxBasalArea) throw ModelRangeStop{kStopOutOfRange, kTitleResultsInconsistent};
 }
@@ -47,8 +42,8 @@ Form6::Form6(AppContext& ctx) : FormBase(ctx) {
     optInvisivel->setObjectName(QStringLiteral("optInvisivel"));
     optInvisivel->setChecked(true);
     optInvisivel->hide();
-    txtDmecanico = box(this, "txtDmecanico");
-    txtDselectivo = box(this, "txtDselectivo");
+    txtDmecanico = numberBox(this, "txtDmecanico");
+    txtDselectivo = numberBox(this, "txtDselectivo");
     auto* lblMecanico = new QLabel(QStringLiteral("% de árvores a re&tirar"), this);
     lblMecanico->setBuddy(txtDmecanico);
     auto* lblSelectivo = new QLabel(QStringLiteral("Área basal resi&dual (m2/ha)"), this);

@@ -1,3 +1,4 @@
+#include "model/taper.h"
 #include "shell/regional.h"
 #include "tests/app/app_fixture.h"
 
@@ -128,13 +129,13 @@ TEST_F(OptionsDialog, ALimitBeyondAnyTreeIsRefusedLikeOneThatDoesNotConvert) {
 }
 
 // A small-wood top at or above the timber top gives negative small-wood volumes.
-TEST_F(OptionsDialog, ASmallWoodTopNotBelowTheTimberTopIsRefusedBeforeAnythingIsStored) {
+TEST_F(OptionsDialog, ASmallWoodTopAboveTheTimberTopIsRefusedBeforeAnythingIsStored) {
     struct Case {
         const char* dmin;
         const char* ddesp;
     };
     const QString text = QStringLiteral("O diâmetro de desponta deve ser inferior ao diâmetro mínimo para madeira.");
-    for (const Case& c : {Case{"20", "20"}, Case{"7", "20"}, Case{"0", "7"}, Case{"0", "0"}, Case{"1e-300", "7"}}) {
+    for (const Case& c : {Case{"7", "20"}, Case{"20", "20.5"}, Case{"0", "7"}, Case{"1e-300", "7"}}) {
         TestSession run;
         run.forms.get<Entrada>()->OModelo_Click();
         Form1* f = run.forms.find<Form1>();
@@ -165,6 +166,61 @@ TEST_F(OptionsDialog, ASmallWoodTopNotBelowTheTimberTopIsRefusedBeforeAnythingIs
     EXPECT_EQ(s.state.gDmin.toNumber(), 5);
     EXPECT_EQ(s.state.gDdesp.toNumber(), 4.9);
     EXPECT_FALSE(f->isVisible());
+}
+
+// A dialog left open at "Simulação" once stored a new stump height in mid-simulation.
+TEST_F(OptionsDialog, FromTheSimulationCommandOnTheOptionsStayAsConfirmed) {
+    confirmOptions();
+    Form1* f = open();
+    f->txtAltcorte->setText("0.5");
+    f->txtAno->setText("1990");
+    start()->Sim_Click();
+    EXPECT_FALSE(f->isVisible()) << "out of reach, still loaded with its texts";
+    EXPECT_EQ(s.forms.find<Form1>(), f);
+    Form2* data = s.forms.find<Form2>();
+    data->txtIdade->setText("12");
+    data->txtADominante->setText("10");
+    data->cmdDPndesb_Click();
+    Form3* entry = s.forms.find<Form3>();
+    entry->optArvVivas->setChecked(true);
+    entry->txtNArvVP->setText("1000");
+    entry->cmdOK_Click();
+    data->cmdOK_Click();  // the stand table
+    f->cmdOK_Click();
+    EXPECT_EQ(s.state.gAltcorte.toNumber(), 0.15);
+    EXPECT_NE(s.state.gAno.toText(), "1990");
+    EXPECT_FALSE(simulationEnabled());
+    EXPECT_EQ(f->txtAltcorte->text(), "0.5") << "the captions show what was typed";
+}
+
+TEST_F(OptionsDialog, ADialogClosedBeforeTheSimulationIsLoadedAtTheCommandNotLater) {
+    confirmOptions();
+    open()->close();
+    settle();
+    ASSERT_FALSE(s.forms.isLoaded<Form1>());
+    start()->Sim_Click();
+    ASSERT_TRUE(s.forms.isLoaded<Form1>());
+    EXPECT_FALSE(s.forms.find<Form1>()->isVisible());
+}
+
+// Equal tops leave no small wood: a forester who wants none types them equal.
+TEST_F(OptionsDialog, EqualTopsAreStoredAndGiveNoSmallWood) {
+    for (const char* top : {"7", "20", "0"}) {
+        TestSession run;
+        run.forms.get<Entrada>()->OModelo_Click();
+        Form1* f = run.forms.find<Form1>();
+        f->txtDmin->setText(top);
+        f->txtDdesp->setText(top);
+        f->cmdOK_Click();
+        EXPECT_TRUE(run.boxes.shown.empty()) << top;
+        EXPECT_FALSE(f->isVisible()) << top;
+        EXPECT_TRUE(run.forms.find<Entrada>()->Sim->isEnabled()) << top;
+        const VolumeLimits limits{run.state.gAltcorte.toNumber(), run.state.gDmin.toNumber(),
+                                  run.state.gDdesp.toNumber()};
+        const double vm = VM(20, 15, 1, limits);
+        EXPECT_EQ(VR(20, 15, vm, 1, limits), 0) << top;
+        EXPECT_GE(VL(20, 15, 0, 1, limits), vm) << top;
+    }
 }
 
 // After a new simulation the options are cleared: a limit of 0 there would keep no value.

@@ -1,5 +1,7 @@
 #include "app/about_window.h"
+#include "app/end_window.h"
 #include "shell/twips.h"
+#include "simulation/stand_table_window.h"
 #include "tests/app/app_fixture.h"
 
 #include <QDir>
@@ -163,6 +165,36 @@ TEST_F(StartWindow, ClosingAfterANewSimulationClosesTheOthersAndComesBackAfresh)
     EXPECT_EQ(s.state.gFichSim, "Simulacao2.temp");
     EXPECT_TRUE(fresh->OModelo->isEnabled());
     EXPECT_FALSE(fresh->Sim->isEnabled());
+}
+
+// The close box after a "Nova simulação" once kept the second simulation's stand and records.
+TEST_F(StartWindow, ClosingAfterANewSimulationStartsTheNextFromNothing) {
+    neverThinned("1000");
+    s.forms.find<Form2>()->cmdOK_Click();
+    s.forms.find<Form5>()->cmdTerminar_Click();
+    s.forms.find<Terminar>()->cmdNovaSimulacao_Click();
+    settle();
+    neverThinned("1500");
+    s.forms.find<Form2>()->cmdOK_Click();
+    Form5* table = s.forms.find<Form5>();
+    table->cmdProjectar_Click();
+    table->cmdProjectar_Click();
+    ASSERT_EQ(s.state.gNTotais, 2);
+    start()->close();
+    settle();
+
+    EXPECT_EQ(s.end.count, 0);
+    EXPECT_EQ(s.state.gNTotais, -1);
+    EXPECT_TRUE(s.state.gTotais[0][0].isEmpty());
+    EXPECT_TRUE(s.state.gTS.isNull());
+    EXPECT_EQ(s.state.gProjectado, "nao");
+    s.boxes.clear();
+    standData("12", "10")->cmdOK_Click();  // no stocking entered
+    const ShownBox* refusal = s.boxes.last();
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->title, QStringLiteral("Insuficiência de Dados"));
+    EXPECT_TRUE(refusal->text.contains(QStringLiteral("dados do povoamento")));
+    EXPECT_FALSE(s.forms.isLoaded<Form5>());
 }
 
 TEST_F(StartWindow, OnAScreenNotSixHundredPixelsHighStaysNormalAtTwelveThousandByNineThousandTwips) {

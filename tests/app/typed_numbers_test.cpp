@@ -149,6 +149,40 @@ TEST(TypedNumbers, TheOptionsKeepTheYearAndStumpHeightAsTypedWithAPoint) {
     EXPECT_FALSE(f->isVisible());
 }
 
+// A cell pasted from a spreadsheet brings a tab or a line break that the box does not show.
+TEST(TypedNumbers, APastedCellIsTakenAsTheNumberItShowsAndKeepsNoLineBreak) {
+    TestSession run;
+    run.forms.get<Entrada>()->OModelo_Click();
+    Form1* options = run.forms.find<Form1>();
+    options->txtAno->setText("2001\r\n");
+    options->txtAltcorte->setText("\t0.15");
+    options->cmdOK_Click();
+    EXPECT_EQ(run.state.gAno.toText(), "2001");
+    EXPECT_EQ(run.state.gAltcorte.toNumber(), 0.15);
+    EXPECT_EQ(options->txtAltcorte->text(), "0.15");
+    run.forms.find<Entrada>()->Sim_Click();
+    Form2* data = run.forms.find<Form2>();
+    data->txtIdade->setText("20\n");
+    data->txtADominante->setText("14\t");
+    data->cmdDPndesb_Click();
+    Form3* entry = run.forms.find<Form3>();
+    ASSERT_NE(entry, nullptr);
+    entry->optArvVivas->setChecked(true);
+    entry->txtNArvVP->setText("1000\n");
+    entry->cmdOK_Click();
+    EXPECT_EQ(run.state.gTS.toNumber(), 1000);
+    data->cmdOK_Click();
+    run.forms.find<Form5>()->cmdDesbastar_Click();
+    Form6* thinning = run.forms.find<Form6>();
+    thinning->optDmecanico->setChecked(true);
+    thinning->txtDmecanico->setText("30\r\n");
+    thinning->cmdOK_Click();
+    form7* after = run.forms.find<form7>();
+    ASSERT_NE(after, nullptr);
+    EXPECT_FALSE(after->lblDesbasteMS->text().contains(QLatin1Char('\n')));
+    EXPECT_TRUE(run.boxes.shown.empty());
+}
+
 TEST(TypedNumbers, TheThinningDialogRefusesACommaPercentageAndResidual) {
     // "1,5" % was once a 15 % thinning and "10,5" m2/ha a residual of 105.
     struct Case {
