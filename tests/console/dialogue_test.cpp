@@ -99,6 +99,25 @@ TEST(FileName, IsCutAt20CharactersNeverInsideOne) {
     for (const Case& c : cases) EXPECT_EQ(run(c.typed + "\n").file_name, c.name) << c.typed;
 }
 
+TEST(FileName, LeavesOutAByteOrderMarkOpeningTheInput) {
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        std::string typed, name;
+    };
+    const Case cases[] = {{mark + "s1.txt", "s1.txt"},
+                          {mark + std::string(20, 'a') + "bc", std::string(20, 'a')},
+                          // Anywhere else it is read as any other character.
+                          {"s1" + mark + ".txt", "s1" + mark + ".txt"},
+                          {mark + mark + "s1.txt", mark + "s1.txt"}};
+    for (const Case& c : cases) EXPECT_EQ(run(c.typed + "\n").file_name, c.name) << c.typed;
+
+    const RunResult marked = run(mark + golden(kNever, ".in"));
+    EXPECT_EQ(marked.status, kFinished);
+    EXPECT_EQ(marked.file_name, "never_thinned.txt");
+    EXPECT_EQ(marked.screen, golden(kNever, ".screen"));
+    EXPECT_EQ(marked.file, golden(kNever, ".out"));
+}
+
 TEST(FileName, ThatCannotBeOpenedEndsTheRunBeforeTheTitle) {
     std::istringstream in("x.txt\n1\n");
     std::ostringstream screen, errors;
