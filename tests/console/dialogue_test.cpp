@@ -200,6 +200,40 @@ TEST(FileClose, ThatSucceedsEndsTheRunAsBefore) {
     EXPECT_EQ(errors.str(), "ERRO DE LEITURA: A RESPOSTA \"abc\" NAO E UM NUMERO\n");
 }
 
+// Whatever line the screen refuses, the run goes on to its end and then fails.
+TEST(ScreenRefusal, LetsTheRunGoOnAndThenFailsWithItsLine) {
+    for (const char* scenario : {"never_thinned_projected_twice", "input_error"}) {
+        const std::string screen_run = golden(scenario, ".screen");
+        const auto lines = static_cast<std::size_t>(std::count(screen_run.begin(), screen_run.end(), '\n'));
+        const std::string input_message =
+            std::string(scenario) == "input_error" ? "ERRO DE LEITURA: A RESPOSTA \"abc\" NAO E UM NUMERO\n" : "";
+        // A screen that ends in a prompt: the last round refuses that prompt only.
+        const std::size_t rounds = lines + (screen_run.back() == '\n' ? 0 : 1);
+        for (std::size_t k = 0; k < rounds; ++k) {
+            std::istringstream in(golden(scenario, ".in"));
+            std::ostringstream errors, file;
+            FailingAfter buffer(k);
+            std::ostream screen(&buffer);
+            const int status = run_dialogue(in, screen, errors, [&](const std::string&) { return &file; });
+            EXPECT_EQ(status, kScreenError) << scenario << " after " << k << " lines";
+            EXPECT_EQ(errors.str(), input_message + "NAO FOI POSSIVEL ESCREVER NO ECRA\n")
+                << scenario << " after " << k;
+            EXPECT_EQ(buffer.taken, first_lines(screen_run, k)) << scenario << " after " << k;
+            EXPECT_EQ(file.str(), golden(scenario, ".out")) << scenario << " after " << k;
+        }
+    }
+}
+
+TEST(ScreenRefusal, AfterTheFileErrorAddsItsLine) {
+    std::istringstream in(golden(kNever, ".in"));
+    std::ostringstream errors;
+    FailingAfter screen_buffer(0), file_buffer(0);
+    std::ostream screen(&screen_buffer), file(&file_buffer);
+    EXPECT_EQ(run_dialogue(in, screen, errors, [&](const std::string&) { return &file; }), kFileError);
+    EXPECT_EQ(errors.str(),
+              "NAO FOI POSSIVEL ESCREVER NO FICHEIRO DE SAIDA never_thinned.txt\nNAO FOI POSSIVEL ESCREVER NO ECRA\n");
+}
+
 struct LineAnswer {
     const char* name;
     std::size_t at;  ///< index of the answer replaced in the input_error run
