@@ -9,6 +9,8 @@ namespace talvek_console {
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 std::string_view without_plus(std::string_view token) {
@@ -101,6 +103,8 @@ std::string Answers::text_line() {
     std::string line;
     if (!std::getline(in_, line)) throw InputError("ERRO DE LEITURA: FIM DOS DADOS DE ENTRADA");
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (first_line_ && line.rfind(kByteOrderMark, 0) == 0) line.erase(0, kByteOrderMark.size());
+    first_line_ = false;
     return line;
 }
 

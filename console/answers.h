@@ -27,7 +27,8 @@ std::optional<float> parse_real(std::string_view token);
 class Answers {
 public:
     explicit Answers(std::istream& in) : in_(in) {}
-    /// One whole line as text, without its line end.
+    /// One whole line as text, without its line end. A UTF-8 byte-order mark
+    /// that opens the input, as some editors save it, is no part of it.
     std::string text_line();
     int whole_number();
     float real_number();
@@ -36,6 +37,7 @@ private:
     /// The next line less its surrounding blanks.
     std::string next_answer();
     std::istream& in_;
+    bool first_line_ = true;
 };
 
 }  // namespace talvek_console

@@ -234,10 +234,17 @@ int end_with(std::ostream& screen, std::ostream& errors, const std::string& mess
     return status;
 }
 
-}  // namespace
+/// A screen that refused any write makes the run no success. The run went on
+/// to its end all the same, so that the output file is complete.
+int screen_checked(std::ostream& screen, std::ostream& errors, int status) {
+    screen.flush();
+    if (screen) return status;
+    errors << "NAO FOI POSSIVEL ESCREVER NO ECRA" << '\n';
+    return kScreenError;
+}
 
-int run_dialogue(std::istream& in, std::ostream& screen, std::ostream& errors, const FileOpener& open_file,
-                 const FileCloser& close_file) {
+int converse_with_file(std::istream& in, std::ostream& screen, std::ostream& errors, const FileOpener& open_file,
+                       const FileCloser& close_file) {
     Answers answers(in);
     std::string name;
     try {
@@ -262,6 +269,13 @@ int run_dialogue(std::istream& in, std::ostream& screen, std::ostream& errors, c
         return end_with(screen, errors, "NAO FOI POSSIVEL ESCREVER NO FICHEIRO DE SAIDA " + name, kFileError);
     }
     return status;
+}
+
+}  // namespace
+
+int run_dialogue(std::istream& in, std::ostream& screen, std::ostream& errors, const FileOpener& open_file,
+                 const FileCloser& close_file) {
+    return screen_checked(screen, errors, converse_with_file(in, screen, errors, open_file, close_file));
 }
 
 }  // namespace talvek_console

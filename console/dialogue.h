@@ -19,9 +19,11 @@ using FileCloser = std::function<bool()>;
 inline constexpr int kFinished = 0;
 inline constexpr int kInputError = 2;
 inline constexpr int kFileError = 3;
+inline constexpr int kScreenError = 3;  ///< the same as the file's: output was lost
 
 /// Runs the whole dialogue; messages that end it early go to `errors`. A
 /// write to the output file that fails, up to its close, ends it with kFileError.
+/// A write to the screen that fails ends it with kScreenError once it is over.
 int run_dialogue(std::istream& in, std::ostream& screen, std::ostream& errors, const FileOpener& open_file,
                  const FileCloser& close_file = {});
 

@@ -97,7 +97,8 @@ float FCC(float ca, float cb, float cc, float shape, std::ostream& file) {
 float CFIND(float basal_area, float trees, float a, float p95, std::ostream& file) {
     const float ca = 2.0f * a * (p95 - a);
     const float cb = (p95 - a) * (p95 - a);
-    const float cc = a * a - basal_area / (trees * kTreeArea);
+    // As written, trees * 0.78539 / 10000: trees * kTreeArea rounds otherwise, and the shape follows the last bit.
+    const float cc = a * a - basal_area / (trees * 0.78539f / 10000.0f);
     float lo = 0.75f;
     float hi = 30.0f;
     for (int step = 0; step < 50; ++step) {

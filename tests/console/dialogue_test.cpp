@@ -99,6 +99,25 @@ TEST(FileName, IsCutAt20CharactersNeverInsideOne) {
     for (const Case& c : cases) EXPECT_EQ(run(c.typed + "\n").file_name, c.name) << c.typed;
 }
 
+TEST(FileName, LeavesOutAByteOrderMarkOpeningTheInput) {
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        std::string typed, name;
+    };
+    const Case cases[] = {{mark + "s1.txt", "s1.txt"},
+                          {mark + std::string(20, 'a') + "bc", std::string(20, 'a')},
+                          // Anywhere else it is read as any other character.
+                          {"s1" + mark + ".txt", "s1" + mark + ".txt"},
+                          {mark + mark + "s1.txt", mark + "s1.txt"}};
+    for (const Case& c : cases) EXPECT_EQ(run(c.typed + "\n").file_name, c.name) << c.typed;
+
+    const RunResult marked = run(mark + golden(kNever, ".in"));
+    EXPECT_EQ(marked.status, kFinished);
+    EXPECT_EQ(marked.file_name, "never_thinned.txt");
+    EXPECT_EQ(marked.screen, golden(kNever, ".screen"));
+    EXPECT_EQ(marked.file, golden(kNever, ".out"));
+}
+
 TEST(FileName, ThatCannotBeOpenedEndsTheRunBeforeTheTitle) {
     std::istringstream in("x.txt\n1\n");
     std::ostringstream screen, errors;
@@ -179,6 +198,40 @@ TEST(FileClose, ThatSucceedsEndsTheRunAsBefore) {
               kInputError);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(errors.str(), "ERRO DE LEITURA: A RESPOSTA \"abc\" NAO E UM NUMERO\n");
+}
+
+// Whatever line the screen refuses, the run goes on to its end and then fails.
+TEST(ScreenRefusal, LetsTheRunGoOnAndThenFailsWithItsLine) {
+    for (const char* scenario : {"never_thinned_projected_twice", "input_error"}) {
+        const std::string screen_run = golden(scenario, ".screen");
+        const auto lines = static_cast<std::size_t>(std::count(screen_run.begin(), screen_run.end(), '\n'));
+        const std::string input_message =
+            std::string(scenario) == "input_error" ? "ERRO DE LEITURA: A RESPOSTA \"abc\" NAO E UM NUMERO\n" : "";
+        // A screen that ends in a prompt: the last round refuses that prompt only.
+        const std::size_t rounds = lines + (screen_run.back() == '\n' ? 0 : 1);
+        for (std::size_t k = 0; k < rounds; ++k) {
+            std::istringstream in(golden(scenario, ".in"));
+            std::ostringstream errors, file;
+            FailingAfter buffer(k);
+            std::ostream screen(&buffer);
+            const int status = run_dialogue(in, screen, errors, [&](const std::string&) { return &file; });
+            EXPECT_EQ(status, kScreenError) << scenario << " after " << k << " lines";
+            EXPECT_EQ(errors.str(), input_message + "NAO FOI POSSIVEL ESCREVER NO ECRA\n")
+                << scenario << " after " << k;
+            EXPECT_EQ(buffer.taken, first_lines(screen_run, k)) << scenario << " after " << k;
+            EXPECT_EQ(file.str(), golden(scenario, ".out")) << scenario << " after " << k;
+        }
+    }
+}
+
+TEST(ScreenRefusal, AfterTheFileErrorAddsItsLine) {
+    std::istringstream in(golden(kNever, ".in"));
+    std::ostringstream errors;
+    FailingAfter screen_buffer(0), file_buffer(0);
+    std::ostream screen(&screen_buffer), file(&file_buffer);
+    EXPECT_EQ(run_dialogue(in, screen, errors, [&](const std::string&) { return &file; }), kFileError);
+    EXPECT_EQ(errors.str(),
+              "NAO FOI POSSIVEL ESCREVER NO FICHEIRO DE SAIDA never_thinned.txt\nNAO FOI POSSIVEL ESCREVER NO ECRA\n");
 }
 
 struct LineAnswer {

@@ -56,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Worked{"DQF(5,10,2)", [] { return DQF(5, 10, 2, sink); }, 14.615837f, 2e-4f},
                     Worked{"BADAP", [] { return BADAP(0, 10, 1000, 0, 10, 2); }, 2.0753184f, 1e-6f},
                     Worked{"CFIND(25,800,8,30)", [] { return CFIND(25, 800, 8, 30, sink); }, 1.924713134765625f, 0.0f},
+                    // A stand whose shape moves with the last bit of the coefficient's rounding.
+                    Worked{"CFIND(36.5,1050,14.4,26)", [] { return CFIND(36.5f, 1050, 14.4f, 26, sink); },
+                           2.338897705078125f, 0.0f},
                     Worked{"CFIND without a root", [] { return CFIND(10, 500, 10, 12, sink); }, 29.996429443359375f,
                            0.0f},
                     Worked{"CALCA bark", [] { return CALCA(20, 15, 1); }, 1.297105f, 1e-6f},

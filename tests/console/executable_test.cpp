@@ -25,11 +25,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    /// Exit status of the program fed with `input`.
-    int run(const std::string& input) {
+    /// Exit status of the program fed with `input`, its screen sent to `screen`.
+    int run(const std::string& input, const std::string& screen = "screen") {
         std::ofstream(folder_ / "input", std::ios::binary) << input;
         const std::string command =
-            "cd '" + folder_.string() + "' && '" TALVEK_CONSOLE_EXE "' < input > screen 2> errors";
+            "cd '" + folder_.string() + "' && '" TALVEK_CONSOLE_EXE "' < input > '" + screen + "' 2> errors";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -63,6 +63,12 @@ TEST_F(Executable, EndsWithStatus3WhenTheFileRefusesItsFirstLine) {
     EXPECT_EQ(output("screen"),
               "NOME DE FICHEIRO DE SAIDA: MODELO DE CRESCIMENTO E PRODUCAO PARA O PINHEIRO VESKO - MATA DE "
               "ORVELA\n\n\n\n\n\n");
+}
+
+TEST_F(Executable, EndsWithStatus3WhenTheScreenIsOnAFullDisk) {
+    EXPECT_EQ(run(golden("never_thinned_projected_twice", ".in"), "/dev/full"), 3);
+    EXPECT_EQ(output("errors"), "NAO FOI POSSIVEL ESCREVER NO ECRA\n");
+    EXPECT_EQ(output("never_thinned.txt"), golden("never_thinned_projected_twice", ".out"));
 }
 
 TEST_F(Executable, EndsWithStatus3WhenTheFileCannotBeOpened) {

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <sstream>
+#include <string>
 
 #include "console_fixture.h"
 #include "equations.h"
+#include "stand_table.h"
 
 namespace talvek_console {
 namespace {
@@ -167,6 +169,24 @@ TEST(StandParameters, FitTheShapeToThePercentile) {
     EXPECT_EQ(c.file.str(),
               "INTRODUZIDOS OS PAR\xC2METROS DO POVOAMENTO\n"
               "TS = 800     BA =20.0     DMIN =10.0     P90 =30.0\n");
+}
+
+// A stand whose shape lies on the last bit of its fit's coefficient: the table follows it.
+TEST(StandParameters, GiveTheTableOfTheShapeFitAsWritten) {
+    StringConsole c("1050\n36.5\n16\n26\n");
+    float P;
+    Stand s = enter(SAINP, c, P);
+    EXPECT_EQ(s.C, 2.338897705078125f);
+    StringConsole table;
+    STABLE(table.console, 20, 12, s.TS, s.BA, s.A, s.B, s.C, 1);
+    const std::string file = table.file.str();
+    EXPECT_NE(file.find("PARAM. DE WEIBUL: A =14.40   B = 7.26   C = 2.34\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("  15      134.2         2.9         8.6        9.32        8.75        0.00\n"
+                        "  20      627.7        19.9        10.5       87.92       57.12       28.24\n"
+                        "  25      268.5        12.4        11.8       63.43       22.56       39.86\n"
+                        "  30       19.4         1.3        12.8        6.94        1.49        5.38\n"),
+              std::string::npos)
+        << file;
 }
 
 TEST(ThinnedStandMenu, RunsTheClassListForAnyAnswerBut2Or3) {
