@@ -129,12 +129,12 @@ void Entrada::Ajuda_Click() { ctx_.forms.showWithOwner<frmAbout>(); }
 
 void Entrada::Sair_Click() {
     deleteTempFiles(ctx_.reportFolder, ctx_.claim);
-    ctx_.end.endProgram();
+    ctx_.endProgram();
 }
 
 void Entrada::formUnload() {
     if (ctx_.state.gNovaSim != "Sim") {
-        ctx_.end.endProgram();
+        ctx_.endProgram();
         return;
     }
     ctx_.forms.closeAllExcept(this);

@@ -1,5 +1,6 @@
 #include "app/about_window.h"
 #include "shell/twips.h"
+#include "simulation/report_file.h"
 #include "tests/app/app_fixture.h"
 
 #include <QDir>
@@ -138,7 +139,7 @@ TEST_F(StartWindow, ExitWithoutReportFilesEndsSilently) {
 
 TEST_F(StartWindow, ClosingBeforeANewSimulationEndsAndKeepsTheReportFiles) {
     start();
-    touch(s.dir.path(), "Simulacao1.temp");
+    appendReportLines(s.ctx.reportPath(), {QString()});
     start()->close();
     EXPECT_EQ(s.end.count, 1);
     EXPECT_EQ(filesIn(s.dir.path()), QStringList{"Simulacao1.temp"});
