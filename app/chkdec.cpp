@@ -39,7 +39,7 @@ bool CHKDEC(AppContext& ctx, const QLocale& locale) {
     if (!half) return true;  // a check that cannot be made lets the start go on
     if (static_cast<float>(*half) == 0.5f) return true;
     ctx.boxes.exclamation(QString::fromUtf8(kDecimalSymbolTitle), QString::fromUtf8(kDecimalSymbolText));
-    ctx.end.endProgram();
+    ctx.endProgram();
     return false;
 }
 

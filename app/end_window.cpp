@@ -153,7 +153,7 @@ void Terminar::cmdNovaSimulacao_Click() {
 
 void Terminar::cmdsair_Click() {
     deleteTempFiles(ctx_.reportFolder, ctx_.claim);
-    ctx_.end.endProgram();
+    ctx_.endProgram();
 }
 
 }  // namespace talvek

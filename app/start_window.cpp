@@ -132,12 +132,12 @@ void Entrada::Ajuda_Click() { ctx_.forms.showWithOwner<frmAbout>(); }
 
 void Entrada::Sair_Click() {
     deleteTempFiles(ctx_.reportFolder, ctx_.claim);
-    ctx_.end.endProgram();
+    ctx_.endProgram();
 }
 
 void Entrada::formUnload() {
     if (ctx_.state.gNovaSim != "Sim") {
-        ctx_.end.endProgram();
+        ctx_.endProgram();
         return;
     }
     // Shown again after a new simulation: whatever ran since starts from nothing, as it does

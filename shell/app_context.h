@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/shared_state.h"
+#include "shell/program_end.h"
 #include "shell/report_folder.h"
 
 #include <QDir>
@@ -13,7 +14,6 @@ namespace talvek {
 
 class Forms;
 class MessageBoxes;
-class ProgramEnd;
 class PrinterService;
 class FileDialogs;
 
@@ -38,6 +38,12 @@ struct AppContext {
 
     /// Full path of the current report file gFichSim.
     QString reportPath() const { return QDir(reportFolder).filePath(QString::fromStdString(state.gFichSim)); }
+
+    /// Every end the program chooses: this copy's report goes first when nothing was written to it.
+    void endProgram(ExitStatus status = ExitStatus::Normal) {
+        claim.releaseRemovingIfEmpty();
+        end.endProgram(status);
+    }
 };
 
 /// What a new simulation starts from: no stand, no options, no records, not projected, and

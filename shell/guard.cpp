@@ -10,7 +10,7 @@ namespace talvek {
 
 void stopProgram(AppContext& ctx, const char* title, const char* text) {
     ctx.boxes.critical(QString::fromUtf8(title), QString::fromUtf8(text));
-    ctx.end.endProgram();
+    ctx.endProgram();
 }
 
 void runGuarded(AppContext& ctx, const std::function<void()>& handler) {
@@ -21,7 +21,7 @@ void runGuarded(AppContext& ctx, const std::function<void()>& handler) {
     } catch (const std::exception& failure) {
         // Every other failure, the computation's or the library's, is a run-time error.
         ctx.boxes.critical(QString::fromUtf8(kApplicationTitle), runTimeErrorText(failure));
-        ctx.end.endProgram(ExitStatus::RunTimeError);
+        ctx.endProgram(ExitStatus::RunTimeError);
     }
 }
 

@@ -25,38 +25,43 @@ bool heldByRunningCopy(QLockFile& lock) { return !lock.tryLock(0) && lock.error(
 
 QString programFolder() { return QCoreApplication::applicationDirPath(); }
 
-QString firstFreeReportName(const QString& folder) {
-    const QDir dir(folder);
-    for (qint64 i = 1;; ++i) {
-        const QString name = reportName(i);
-        if (!QFileInfo::exists(dir.filePath(name))) return name;
-    }
-}
-
 QString reportLockPath(const QString& reportPath) {
     const QFileInfo report(reportPath);
     return report.dir().filePath(QStringLiteral(".") + report.fileName() + QStringLiteral(".lock"));
 }
 
 ReportClaim::ReportClaim() = default;
-ReportClaim::~ReportClaim() = default;
+ReportClaim::~ReportClaim() { releaseRemovingIfEmpty(); }
 
-void ReportClaim::release() { lock_.reset(); }
+void ReportClaim::release() {
+    lock_.reset();
+    report_.clear();
+}
+
+void ReportClaim::releaseRemovingIfEmpty() {
+    // While the lock is held no other copy takes the name, so the file removed is this copy's.
+    if (const QFileInfo report(report_); lock_ && report.isFile() && report.size() == 0) QFile::remove(report_);
+    release();
+}
 
 QString ReportClaim::claimFreeName(const QString& folder) {
     release();
     const QDir dir(folder);
     for (qint64 i = 1;; ++i) {
         const QString name = reportName(i);
-        auto lock = lockBeside(dir.filePath(name));
-        if (heldByRunningCopy(*lock)) continue;
-        if (!lock->isLocked()) return firstFreeReportName(folder);  // the folder takes no lock
-        QFile report(dir.filePath(name));
+        const QString path = dir.filePath(name);
+        if (QFileInfo::exists(path)) continue;  // an earlier report: no lock needed to pass it
+        auto lock = lockBeside(path);
+        if (heldByRunningCopy(*lock)) continue;  // another copy is claiming it
+        if (!lock->isLocked()) return name;      // the folder takes no lock
+        QFile report(path);
         if (report.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             lock_ = std::move(lock);
+            report_ = path;
             return name;
         }
-        if (!report.exists()) return firstFreeReportName(folder);
+        if (!report.exists()) return name;  // the folder takes no file
+        // Someone else created it since the check: try the next.
     }
 }
 

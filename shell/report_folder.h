@@ -13,12 +13,9 @@ namespace talvek {
 /// The folder that holds the program file.
 QString programFolder();
 
-/// First free "Simulacao<i>.temp" (i = 1, 2, ...) in folder.
-QString firstFreeReportName(const QString& folder);
-
 /// The report name this copy holds: the file is created exclusively, and a lock beside it
 /// tells the other copies that its owner still runs. A copy that died leaves a stale lock,
-/// which protects nothing.
+/// which protects nothing. A report still empty when the claim ends goes with it.
 class ReportClaim {
 public:
     ReportClaim();
@@ -31,9 +28,12 @@ public:
     QString claimFreeName(const QString& folder);
     /// The report is no longer protected from the other copies' exit.
     void release();
+    /// Ends the claim as the program ends: a report nothing was written to is deleted first.
+    void releaseRemovingIfEmpty();
 
 private:
     std::unique_ptr<QLockFile> lock_;
+    QString report_;  ///< the path of the report held, empty when none is
 };
 
 /// The lock beside a report: a hidden file that "*.temp" does not match.

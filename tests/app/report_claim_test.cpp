@@ -1,4 +1,7 @@
 // Two copies of Talvek in one folder: the second copy is a fresh process of this test program.
+#include "shell/guard.h"
+#include "shell/run_time_error.h"
+#include "simulation/report_file.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/fresh_process.h"
 
@@ -6,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
 
 using namespace talvek;
@@ -55,6 +59,15 @@ void touch(const QString& folder, const QString& name) {
     check.finish("DIED-HOLDING-SIMULACAO1");
 }
 
+/// own's folder after a copy died in it holding number 1; in the fresh process, the folder handed to it.
+QString folderWhereACopyDied(const QTemporaryDir& own) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString folder = handedFolder().isEmpty() ? own.path() : handedFolder();
+    ScopedEnv hand(kFolderVariable, folder.toUtf8());
+    EXPECT_EXIT(copyDies(folder), ::testing::ExitedWithCode(0), "DIED-HOLDING-SIMULACAO1");
+    return folder;
+}
+
 }  // namespace
 
 TEST(TwoCopies, TheSecondTakesTheNextNumberAndItsSairSparesTheFirstCopysLiveReport) {
@@ -76,11 +89,8 @@ TEST(TwoCopies, TheSecondTakesTheNextNumberAndItsSairSparesTheFirstCopysLiveRepo
 }
 
 TEST(TwoCopies, TheStaleLockOfACopyThatDiedProtectsNothing) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     QTemporaryDir own;
-    const QString folder = handedFolder().isEmpty() ? own.path() : handedFolder();
-    ScopedEnv hand(kFolderVariable, folder.toUtf8());
-    EXPECT_EXIT(copyDies(folder), ::testing::ExitedWithCode(0), "DIED-HOLDING-SIMULACAO1");
+    const QString folder = folderWhereACopyDied(own);
     ASSERT_TRUE(QFile::exists(reportLockPath(QDir(folder).filePath("Simulacao1.temp"))))
         << "the dead copy left its lock";
     TestSession run;
@@ -89,4 +99,56 @@ TEST(TwoCopies, TheStaleLockOfACopyThatDiedProtectsNothing) {
     EXPECT_EQ(run.state.gFichSim, "Simulacao2.temp") << "the dead copy's report still exists";
     w->cmdsair->click();
     EXPECT_EQ(everyFileIn(folder), QStringList()) << "Sair deletes the dead copy's report and its stale lock too";
+}
+
+TEST(TwoCopies, TheWalkPastAnExistingReportLeavesItsLockAlone) {
+    QTemporaryDir own;
+    const QString folder = folderWhereACopyDied(own);
+    QFile deadLock(reportLockPath(QDir(folder).filePath("Simulacao1.temp")));
+    ASSERT_TRUE(deadLock.open(QIODevice::ReadOnly));
+    const QByteArray held = deadLock.readAll();
+    deadLock.close();
+    TestSession run;
+    run.ctx.reportFolder = folder;
+    run.forms.get<Entrada>();
+    EXPECT_EQ(run.state.gFichSim, "Simulacao2.temp");
+    ASSERT_TRUE(deadLock.open(QIODevice::ReadOnly)) << "the walk took and dropped the lock of an existing report";
+    EXPECT_EQ(deadLock.readAll(), held);
+}
+
+namespace {
+
+struct ProgramEndCase {
+    const char* end;
+    std::function<void(TestSession&)> reach;
+};
+
+}  // namespace
+
+TEST(EndOfProgram, EveryEndRemovesAnEmptyReportWithItsLockAndKeepsAWrittenOneAndAnotherCopys) {
+    const ProgramEndCase cases[] = {
+        {"the start window's close box", [](TestSession& run) { run.forms.find<Entrada>()->close(); }},
+        {"a model-range stop",
+         [](TestSession& run) {
+             runGuarded(run.ctx, [] { throw ModelRangeStop{"Fora do domínio. A simulação vai terminar.", "Aviso"}; });
+         }},
+        {"the run-time error box",
+         [](TestSession& run) { runGuarded(run.ctx, [] { throw ComputationFailure("Overflow"); }); }},
+    };
+    const QStringList otherCopys = {".Simulacao1.temp.lock", "Simulacao1.temp"};
+    for (const ProgramEndCase& c : cases) {
+        for (const bool written : {false, true}) {
+            TestSession run;
+            ReportClaim otherCopy;
+            ASSERT_EQ(otherCopy.claimFreeName(run.dir.path()), "Simulacao1.temp");
+            run.forms.get<Entrada>();
+            ASSERT_EQ(run.state.gFichSim, "Simulacao2.temp");
+            if (written) appendReportLines(run.ctx.reportPath(), {QString()});
+            c.reach(run);
+            EXPECT_EQ(run.end.count, 1) << c.end;
+            const QStringList left = written ? otherCopys + QStringList{"Simulacao2.temp"} : otherCopys;
+            EXPECT_EQ(everyFileIn(run.dir.path()).join(' ').toStdString(), left.join(' ').toStdString())
+                << c.end << (written ? ", report written" : ", report empty");
+        }
+    }
 }

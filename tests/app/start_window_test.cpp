@@ -1,6 +1,7 @@
 #include "app/about_window.h"
 #include "app/end_window.h"
 #include "shell/twips.h"
+#include "simulation/report_file.h"
 #include "simulation/stand_table_window.h"
 #include "tests/app/app_fixture.h"
 
@@ -140,7 +141,7 @@ TEST_F(StartWindow, ExitWithoutReportFilesEndsSilently) {
 
 TEST_F(StartWindow, ClosingBeforeANewSimulationEndsAndKeepsTheReportFiles) {
     start();
-    touch(s.dir.path(), "Simulacao1.temp");
+    appendReportLines(s.ctx.reportPath(), {QString()});
     start()->close();
     EXPECT_EQ(s.end.count, 1);
     EXPECT_EQ(filesIn(s.dir.path()), QStringList{"Simulacao1.temp"});
