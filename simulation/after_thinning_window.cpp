@@ -15,7 +15,7 @@ form7::form7(AppContext& ctx)
                      QStringLiteral("Características do povoamento após desbaste")) {
     lblDesbasteMS = addPanelLine(QStringLiteral("Tipo e intensidade do desbaste:"), "lblDesbasteMS");
     cmdReDesbastar = commandButton("cmdReDesbastar", QStringLiteral("&Voltar a definir desbaste"));
-    cmdVGrafico = chartButton("cmdVGrafico", QStringLiteral("Ver gráfico do desbaste"));
+    cmdVGrafico = chartButton("cmdVGrafico", QStringLiteral("Ver &gráfico do desbaste"));
     addButtons(QStringLiteral("&Projectar"), cmdReDesbastar, cmdVGrafico);
     onClick(cmdProjectar, [this] { cmdProjectar_Click(); });
     onClick(cmdReDesbastar, [this] { cmdReDesbastar_Click(); });
