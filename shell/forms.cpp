@@ -45,7 +45,7 @@ void Forms::putAway(QWidget* w) {
 }
 
 void Forms::returnTo(QWidget* w, QWidget* owner) {
-    if (w && !closingAll_ && !isPutAway(w)) placeUnder(w, owner);
+    if (w && !closingAll_ && putAway_.count(w) == 0) placeUnder(w, owner);
 }
 
 void Forms::placeUnder(QWidget* w, QWidget* owner) {

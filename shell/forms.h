@@ -56,7 +56,6 @@ public:
     /// simulation, a thinning's confirmation): a results window closing back to it leaves
     /// it hidden. Showing it by a command lifts this.
     void putAway(QWidget* w);
-    bool isPutAway(const QWidget* w) const { return putAway_.count(w) != 0; }
 
     /// A results window closing back to the window it came from: a loaded window is shown
     /// again unless it was put away; one that was closed is not loaded afresh.
