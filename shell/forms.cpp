@@ -21,6 +21,7 @@ void Forms::forget(QWidget* w) {
         else ++it;
     }
     order_.erase(std::remove(order_.begin(), order_.end(), w), order_.end());
+    putAway_.erase(w);
     if (owner_ == w) owner_ = nullptr;
 }
 
@@ -38,7 +39,17 @@ void Forms::closeAllExcept(QWidget* keep) {
     closingAll_ = outer;
 }
 
+void Forms::putAway(QWidget* w) {
+    w->hide();
+    putAway_.insert(w);
+}
+
+void Forms::returnTo(QWidget* w, QWidget* owner) {
+    if (w && !closingAll_ && putAway_.count(w) == 0) placeUnder(w, owner);
+}
+
 void Forms::placeUnder(QWidget* w, QWidget* owner) {
+    putAway_.erase(w);
     if (w->parentWidget() != owner) {
         const Qt::WindowFlags flags = w->windowFlags() | Qt::Window;
         w->setParent(owner, flags);

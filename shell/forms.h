@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <map>
+#include <set>
 #include <typeindex>
 #include <vector>
 
@@ -51,6 +52,16 @@ public:
     template <class T> T* showWithOwner() { return closingAll_ ? find<T>() : showIn(get<T>(), owner_); }
     template <class T> T* showWithoutOwner() { return closingAll_ ? find<T>() : showIn(get<T>(), nullptr); }
 
+    /// Hides a window that only a command of the simulation may show again (the end of the
+    /// simulation, a thinning's confirmation): a results window closing back to it leaves
+    /// it hidden. Showing it by a command lifts this.
+    void putAway(QWidget* w);
+
+    /// A results window closing back to the window it came from: a loaded window is shown
+    /// again unless it was put away; one that was closed is not loaded afresh.
+    template <class T> void returnWithOwner() { returnTo(find<T>(), owner_); }
+    template <class T> void returnWithoutOwner() { returnTo(find<T>(), nullptr); }
+
     /// Closes every loaded window except keep, hidden ones included.
     void closeAllExcept(QWidget* keep);
 
@@ -65,12 +76,14 @@ private:
         return w;
     }
     void placeUnder(QWidget* w, QWidget* owner);
+    void returnTo(QWidget* w, QWidget* owner);
 
     AppContext* ctx_ = nullptr;
     QWidget* owner_ = nullptr;
     bool closingAll_ = false;
     std::map<std::type_index, QPointer<QWidget>> windows_;
     std::vector<QWidget*> order_;  ///< load order, for closing all
+    std::set<const QWidget*> putAway_;
     std::vector<QMetaObject::Connection> watches_;
 };
 

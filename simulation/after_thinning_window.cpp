@@ -15,7 +15,7 @@ form7::form7(AppContext& ctx)
                      QStringLiteral("Características do povoamento após desbaste")) {
     lblDesbasteMS = addPanelLine(QStringLiteral("Tipo e intensidade do desbaste:"), "lblDesbasteMS");
     cmdReDesbastar = commandButton("cmdReDesbastar", QStringLiteral("&Voltar a definir desbaste"));
-    cmdVGrafico = chartButton("cmdVGrafico", QStringLiteral("Ver gráfico do desbaste"));
+    cmdVGrafico = chartButton("cmdVGrafico", QStringLiteral("Ver &gráfico do desbaste"));
     addButtons(QStringLiteral("&Projectar"), cmdReDesbastar, cmdVGrafico);
     onClick(cmdProjectar, [this] { cmdProjectar_Click(); });
     onClick(cmdReDesbastar, [this] { cmdReDesbastar_Click(); });
@@ -68,8 +68,7 @@ void form7::cmdProjectar_Click() {
     if (!projectsSoundly(trial, typedStumpHeight())) return refuseProjection(ctx_);
     SharedState& s = ctx_.state;
     s.gProjectado = "sim";
-    TXToutput2();
-    TotalArray2();
+    recordThinning();
     takeThinnedStand(s);
     advanceYear(s);
     ctx_.forms.unload<Form5>();
@@ -87,10 +86,16 @@ void form7::cmdReDesbastar_Click() {
     EmptyGlobalsR(s.gBAr, s.gAr, s.gBr, s.gCr, s.gTSr);
 }
 
-void form7::cmdTerminar_Click() {
+void form7::recordThinning() {
+    if (thinningRecorded_) return;
     TXToutput2();
     TotalArray2();
-    hide();
+    thinningRecorded_ = true;
+}
+
+void form7::cmdTerminar_Click() {
+    recordThinning();
+    ctx_.forms.putAway(this);  // the simulation is over: no chart brings this window back
     ctx_.forms.showWithOwner<Terminar>();
 }
 

@@ -32,8 +32,12 @@ public:
 
 private:
     void showThinning();
+    /// The after-thinning block and the "D" row, once per thinning however the window is left.
+    void recordThinning();
     /// The pending thinned stand becomes the current one.
     static void takeThinnedStand(SharedState& s);
+
+    bool thinningRecorded_ = false;
 };
 
 }  // namespace talvek

@@ -36,13 +36,13 @@ protected:
     template <class Opener> void copyPanel(const Opener& opener) { panel_.copyFrom(opener, typedYear()); }
 
     enum class Reshow { WithOwner, WithoutOwner };
-    /// The opener comes back only while it is still loaded: one that was closed meanwhile
-    /// (a projection from the after-thinning window) would otherwise be loaded afresh from a
-    /// stand that is no longer there.
+    /// The opener comes back only while it is still loaded and not put away: one closed
+    /// meanwhile (a projection) would otherwise be loaded afresh from a stand that is gone,
+    /// and one put away (the simulation ended, a thinning confirmed) would be offered for
+    /// a second time.
     template <class Opener> void reshowOpener(Reshow how) {
-        if (!ctx_.forms.isLoaded<Opener>()) return;
-        if (how == Reshow::WithOwner) ctx_.forms.showWithOwner<Opener>();
-        else ctx_.forms.showWithoutOwner<Opener>();
+        if (how == Reshow::WithOwner) ctx_.forms.returnWithOwner<Opener>();
+        else ctx_.forms.returnWithoutOwner<Opener>();
     }
     /// Back: the opener first, then this window closes (and its unload reshows the opener).
     template <class Opener> void goBackTo(Reshow how) {

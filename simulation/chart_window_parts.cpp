@@ -1,6 +1,7 @@
 #include "simulation/chart_window_parts.h"
 
 #include "shell/print_picture.h"
+#include "simulation/picture_button.h"
 
 namespace talvek {
 
@@ -12,13 +13,7 @@ ChartView* makeChartView(QWidget* parent, const char* name, QSize size) {
 }
 
 QPushButton* makePrintButton(QWidget* parent) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName("cmdImprimir");
-    b->setIcon(printerPicture());
-    b->setIconSize(QSize(24, 24));
-    b->setToolTip(QStringLiteral("Imprimir"));
-    b->setAccessibleName(QStringLiteral("Imprimir"));
-    return b;
+    return pictureButton(parent, "cmdImprimir", printerPicture(), QStringLiteral("&Imprimir"));
 }
 
 QPushButton* makeBackButton(QWidget* parent) {

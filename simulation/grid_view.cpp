@@ -16,6 +16,7 @@ GridView::GridView(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::StrongFocus);  // reachable by keyboard, scrolls with the arrows
+    setTabKeyNavigation(false);       // Tab goes on to the buttons, as in every other window
     // The design widths are narrow: a compact font of Arial's metrics keeps most titles whole.
     QFont compact(QStringLiteral("Arial"), 8);
     setFont(compact);

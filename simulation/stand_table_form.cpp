@@ -2,6 +2,7 @@
 
 #include "app/options_dialog.h"
 #include "shell/print_picture.h"
+#include "simulation/picture_button.h"
 #include "simulation/print_report.h"
 
 #include <QGridLayout>
@@ -22,16 +23,6 @@ QLabel* valueLabel(QWidget* parent, const char* name, const QString& caption) {
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     return l;
-}
-
-QPushButton* pictureButton(QWidget* parent, const char* name, const QIcon& icon, const QString& description) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setIcon(icon);
-    b->setIconSize(QSize(24, 24));
-    b->setToolTip(description);
-    b->setAccessibleName(description);
-    return b;
 }
 
 }  // namespace
@@ -98,15 +89,15 @@ QPushButton* StandTableForm::commandButton(const char* name, const QString& capt
     return b;
 }
 
-QPushButton* StandTableForm::chartButton(const char* name, const QString& description) {
+QPushButton* StandTableForm::chartButton(const char* name, const QString& caption) {
     const QIcon fallback = style()->standardIcon(QStyle::SP_FileDialogContentsView);
-    return pictureButton(this, name, QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"), fallback), description);
+    return pictureButton(this, name, QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"), fallback), caption);
 }
 
 void StandTableForm::addButtons(const QString& projectCaption, QPushButton* other, QPushButton* chart) {
     cmdProjectar = commandButton("cmdProjectar", projectCaption);
     cmdTerminar = commandButton("cmdTerminar", QStringLiteral("&Terminar Simulação"));
-    cmdImprimir = pictureButton(this, "cmdImprimir", printerPicture(), QStringLiteral("Imprimir a simulação"));
+    cmdImprimir = pictureButton(this, "cmdImprimir", printerPicture(), QStringLiteral("&Imprimir a simulação"));
     onClick(cmdImprimir, [this] { cmdImprimir_Click(); });
     auto* row = new QHBoxLayout;
     for (QPushButton* b : {cmdProjectar, other, cmdTerminar}) row->addWidget(b);

@@ -46,7 +46,8 @@ protected:
     /// The buttons, left to right: "Projectar...", other, "Terminar Simulação", print, chart.
     void addButtons(const QString& projectCaption, QPushButton* other, QPushButton* chart);
     QPushButton* commandButton(const char* name, const QString& caption);
-    QPushButton* chartButton(const char* name, const QString& description);
+    /// The picture button that opens the charts; caption as for pictureButton.
+    QPushButton* chartButton(const char* name, const QString& caption);
 
     /// The table's texts on the labels, its cells into Grelha and on screen.
     void showTable(const StandTable& table);

@@ -11,7 +11,7 @@ namespace talvek {
 
 Form5::Form5(AppContext& ctx) : StandTableForm(ctx, QStringLiteral("Estrutura do Povoamento"), QString()) {
     cmdDesbastar = commandButton("cmdDesbastar", QStringLiteral("Realizar &desbaste"));
-    cmdVGraficos = chartButton("cmdVGraficos", QStringLiteral("Ver gráficos"));
+    cmdVGraficos = chartButton("cmdVGraficos", QStringLiteral("Ver &gráficos"));
     addButtons(QStringLiteral("&Projectar sem desbaste"), cmdDesbastar, cmdVGraficos);
     onClick(cmdProjectar, [this] { cmdProjectar_Click(); });
     onClick(cmdDesbastar, [this] { cmdDesbastar_Click(); });

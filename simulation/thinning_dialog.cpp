@@ -173,7 +173,7 @@ void Form6::takeThinning(const ThinnedStand& thinned) {
 }
 
 void Form6::showThinnedStand() {
-    if (Form5* table = ctx_.forms.find<Form5>()) table->hide();
+    if (Form5* table = ctx_.forms.find<Form5>()) ctx_.forms.putAway(table);  // until the thinning is left
     hide();
     ctx_.forms.showWithoutOwner<form7>();
 }

@@ -79,6 +79,20 @@ TEST(AfterThinningWindow, EndingRecordsTheThinnedStandAndKeepsItPending) {
     EXPECT_FALSE(course.forms.find<Form6>()->isVisible());
 }
 
+// However the window comes back after the end, its thinning is in the report and the record
+// table once.
+TEST(AfterThinningWindow, ProjectingAfterTheEndDoesNotRecordTheThinningAgain) {
+    Course course;
+    course.start();
+    form7* after = course.thin(true, QStringLiteral("30"));
+    after->cmdTerminar_Click();
+    after->cmdProjectar_Click();
+    EXPECT_EQ(course.report().count("Caracteristicas do povoamento - Desbaste"), 1);
+    EXPECT_EQ(course.state.gNTotais, 2);
+    EXPECT_EQ(course.state.gTotais[1][2].toText(), "D");
+    EXPECT_EQ(course.state.gTotais[2][2].toText(), "AD");
+}
+
 TEST(AfterThinningWindow, ProjectingMakesTheThinnedStandCurrentAndReopensTheTable) {
     Course course;
     Form5* first = course.start();

@@ -6,6 +6,7 @@
 #include "simulation/summary_window.h"
 #include "simulation/thinning_chart_window.h"
 #include "simulation/tree_charts_window.h"
+#include "tests/simulation/course.h"
 #include "tests/support/results_fixtures.h"
 #include "tests/support/results_session.h"
 #include "tests/support/test_session.h"
@@ -19,6 +20,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
 
 namespace talvek {
 namespace {
@@ -283,6 +287,88 @@ TEST_F(ResultsWindows, ThinningChartsBackButtonDoesNotReloadADiscardedThinning) 
     EXPECT_TRUE(t.boxes.shown.empty());
     EXPECT_EQ(t.end.count, 0);
 }
+
+}  // namespace
+}  // namespace talvek
+
+namespace talvek {
+namespace {
+
+// "Terminar Simulação" on the after-thinning window records the thinning and hides it, with
+// the stand-table window already hidden by the thinning. However a results window still open
+// then closes, neither comes back, so nothing can record the thinning a second time.
+enum class Way { Back, CloseBox, AnotherWindowActive };
+enum class Results { TreeCharts, ThinningChart, Summary };
+
+using LeftOpen = std::tuple<Results, Way>;
+
+class ResultsLeftOpenAtTheEnd : public ::testing::TestWithParam<LeftOpen> {
+protected:
+    // The results window, opened and active, and the simulation ended with it still open.
+    QWidget* endWithResultsOpen() {
+        course.start();
+        if (kind() == Results::TreeCharts) open(course.forms.find<Form5>()->cmdVGraficos);
+        form7* after = course.thin(true, QStringLiteral("30"));
+        if (kind() == Results::ThinningChart) open(after->cmdVGrafico);
+        after->cmdTerminar_Click();
+        if (kind() == Results::Summary) open(course.forms.find<Terminar>()->cmdGrafSim);
+        return results();
+    }
+
+    void leave(QWidget* results) {
+        switch (std::get<Way>(GetParam())) {
+        case Way::Back: results->findChild<QPushButton*>("cmdVoltar")->click(); break;
+        case Way::CloseBox: results->close(); break;
+        case Way::AnotherWindowActive: EXPECT_TRUE(QTest::qWaitForWindowActive(course.forms.showWithOwner<Form1>()));
+        }
+        settle();
+    }
+
+    testing::Course course;
+
+private:
+    Results kind() const { return std::get<Results>(GetParam()); }
+    QWidget* results() const {
+        switch (kind()) {
+        case Results::TreeCharts: return course.forms.find<Form8>();
+        case Results::ThinningChart: return course.forms.find<Form9>();
+        case Results::Summary: return course.forms.find<Form10>();
+        }
+        return nullptr;
+    }
+    // Active, so that another window's activation closes it.
+    void open(QPushButton* opens) {
+        opens->click();
+        ASSERT_NE(results(), nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(results()));
+    }
+};
+
+std::string caseName(const ::testing::TestParamInfo<LeftOpen>& p) {
+    const char* results[] = {"TreeCharts", "ThinningChart", "Summary"};
+    const char* ways[] = {"Back", "CloseBox", "AnotherWindowActive"};
+    return std::string(results[int(std::get<Results>(p.param))]) + "_" + ways[int(std::get<Way>(p.param))];
+}
+
+TEST_P(ResultsLeftOpenAtTheEnd, BringsBackNoWindowTheEndHid) {
+    QWidget* results = endWithResultsOpen();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(results->isVisible());
+    const QByteArray report = course.report();
+    leave(results);
+    EXPECT_FALSE(course.forms.find<form7>()->isVisible());
+    EXPECT_FALSE(course.forms.find<Form5>()->isVisible());
+    EXPECT_TRUE(course.forms.find<Terminar>()->isVisible());
+    EXPECT_EQ(course.report(), report);
+    EXPECT_EQ(course.state.gNTotais, 1);
+    EXPECT_TRUE(course.boxes.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, ResultsLeftOpenAtTheEnd,
+                         ::testing::Combine(::testing::Values(Results::TreeCharts, Results::ThinningChart,
+                                                              Results::Summary),
+                                            ::testing::Values(Way::Back, Way::CloseBox, Way::AnotherWindowActive)),
+                         caseName);
 
 }  // namespace
 }  // namespace talvek
