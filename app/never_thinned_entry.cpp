@@ -17,8 +17,8 @@
 namespace talvek {
 
 namespace {
-const QString kNoTable = QStringLiteral(
-    "O modelo não consegue calcular a tabela deste povoamento: reveja a idade, a altura dominante e o nº de árvores.");
+/// What the user reviews when the stand is refused.
+const QString kReview = QStringLiteral(": reveja a idade, a altura dominante e o nº de árvores.");
 }  // namespace
 
 Form3::Form3(AppContext& ctx) : FormBase(ctx) {
@@ -109,8 +109,9 @@ bool Form3::completes(std::int16_t count) {
                             QStringLiteral("Com este nº de árvores o modelo não consegue completar o povoamento."));
         return false;
     }
-    if (tableCanBeBuilt(trial)) return true;
-    ctx_.boxes.critical(kInvalidData, kNoTable);
+    const Trial found = tryEnteredStand(trial, std::nullopt);
+    if (found == Trial::Sound) return true;
+    ctx_.boxes.critical(kInvalidData, enteredStandRefusal(found, kReview));
     return false;
 }
 

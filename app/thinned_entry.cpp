@@ -116,7 +116,7 @@ void Form4::confirmParameters() {
     trial.gA = 0.9 * dmin;
     if (!fits(trial, trees, percentile)) return;
     trial.gTS = roundHalfEven(trees + 0.5);  // the fit used the count as typed
-    if (take(trial)) ctx_.typedParameters = TypedParameters{basalArea, percentile};
+    if (take(trial, basalArea)) ctx_.typedParameters = TypedParameters{basalArea, percentile};
 }
 
 /// What the fit cannot take: no trees, no basal area, a percentile at or below the location;
@@ -151,7 +151,7 @@ void Form4::confirmClasses() {
     trial.gBA = stand.basalArea;
     trial.gDapMin = stand.dmin;
     trial.gA = 0.9 * stand.dmin;
-    if (fits(trial, stand.trees, stand.percentile) && take(trial)) ctx_.typedParameters.reset();
+    if (fits(trial, stand.trees, stand.percentile) && take(trial, std::nullopt)) ctx_.typedParameters.reset();
 }
 
 /// A box that is neither empty nor a count of 0 to 32767 trees.
@@ -190,12 +190,13 @@ void Form4::fitDistribution(SharedState& s, double trees, double percentile) {
     s.gB = scaleForPercentile(a, percentile, c);
 }
 
-/// Takes the trial stand when its table can be built, then finishes.
-bool Form4::take(const SharedState& trial) {
-    if (!tableCanBeBuilt(trial)) {
-        refuse(
-            QStringLiteral("O modelo não consegue calcular a tabela deste povoamento: reveja a idade, a altura "
-                           "dominante e os dados do povoamento."));
+/// Takes the trial stand when its table can be built and shown in the results, then finishes.
+/// `typedBasalArea`: the basal area typed, which the stand table is checked against.
+bool Form4::take(const SharedState& trial, std::optional<double> typedBasalArea) {
+    const Trial found = tryEnteredStand(trial, typedBasalArea);
+    if (found != Trial::Sound) {
+        refuse(enteredStandRefusal(found,
+                                   QStringLiteral(": reveja a idade, a altura dominante e os dados do povoamento.")));
         return false;
     }
     SharedState& s = ctx_.state;

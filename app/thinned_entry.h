@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 namespace talvek {
 
@@ -47,7 +48,7 @@ private:
     bool fits(SharedState& trial, double trees, double percentile);
     static void fitDistribution(SharedState& s, double trees, double percentile);
     /// Stores the trial stand when its table can be built; false after refusing it.
-    bool take(const SharedState& trial);
+    bool take(const SharedState& trial, std::optional<double> typedBasalArea);
     void finish();
     void refuse(const QString& text);
 };

@@ -64,8 +64,9 @@ void form7::takeThinnedStand(SharedState& s) {
 
 void form7::cmdProjectar_Click() {
     SharedState trial = ctx_.state;
+    recordTrialState(trial, Grelha, RecordCode::AfterThinning);
     takeThinnedStand(trial);
-    if (!projectsSoundly(trial, typedStumpHeight())) return refuseProjection(ctx_);
+    if (projectionRefused(ctx_, trial, typedStumpHeight())) return;
     SharedState& s = ctx_.state;
     s.gProjectado = "sim";
     recordThinning();

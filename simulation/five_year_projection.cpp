@@ -18,19 +18,25 @@ ProjectedStand projectCurrentStand(const SharedState& s) {
     return p;
 }
 
-bool projectsSoundly(SharedState trial, const QString& typedStumpHeight) {
-    return computesSoundly([&] {
+bool projectionRefused(AppContext& ctx, SharedState trial, const QString& typedStumpHeight) {
+    const Trial found = runTrial([&] {
         trial.gProjectado = "sim";
         advanceYear(trial);
         const ProjectedStand p = projectCurrentStand(trial);
-        tryStandTable(StandInputs{p.sa, p.htdc, p.ts, p.ba, p.a, p.b, p.c, barkFlag(trial.gIcasca)},
-                      tableSources(trial, typedStumpHeight));
+        const StandTable table =
+            tryStandTable(StandInputs{p.sa, p.htdc, p.ts, p.ba, p.a, p.b, p.c, barkFlag(trial.gIcasca)},
+                          tableSources(trial, typedStumpHeight));
+        checkStandRange(table.sumG);  // its stop ends the program before the record
+        takeProjectedStand(trial, p);
+        tryResults(trial, table.grid, RecordCode::StandTable);
     });
-}
-
-void refuseProjection(AppContext& ctx) {
-    refuseStep(ctx,
-               QStringLiteral("O modelo não consegue projectar este povoamento a 5 anos: a projecção não foi feita."));
+    if (found == Trial::Sound) return false;
+    refuseStep(ctx, found == Trial::NoResults
+                        ? resultsTooLarge(QStringLiteral("do povoamento projectado")) +
+                              QStringLiteral(": a projecção não foi feita.")
+                        : QStringLiteral(
+                              "O modelo não consegue projectar este povoamento a 5 anos: a projecção não foi feita."));
+    return true;
 }
 
 void takeProjectedStand(SharedState& s, const ProjectedStand& p) {

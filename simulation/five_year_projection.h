@@ -24,13 +24,12 @@ struct ProjectedStand {
 void advanceYear(SharedState& state);
 /// The current stand projected by the step; the basal-area stop propagates.
 ProjectedStand projectCurrentStand(const SharedState& state);
-/// The step of the window tried on a copy of the state that holds the stand to project:
-/// the year advanced, the projection and its table. False when the model cannot project the
-/// stand (a new scale not above 0, a failing computation); a model-range stop is left to the
-/// real step.
-bool projectsSoundly(SharedState trial, const QString& typedStumpHeight);
-/// The box of a refused projection.
-void refuseProjection(AppContext& ctx);
+/// The step of the window tried on a copy of the state that holds the stand to project: the
+/// year advanced, the projection, its table with the window's range check, and the record the
+/// window makes of it. When the model cannot project the stand (a new scale not above 0, a
+/// failing computation) or the results could not show its record, the refusal's box is shown
+/// and true returned; a model-range stop is left to the real step.
+bool projectionRefused(AppContext& ctx, SharedState trial, const QString& typedStumpHeight);
 /// The projected stand becomes the current one.
 void takeProjectedStand(SharedState& state, const ProjectedStand& p);
 

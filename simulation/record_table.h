@@ -23,4 +23,7 @@ inline constexpr const char* kRecordLimitAfterThinning =
 /// next row. The attempt that reaches the limit shows its message; later ones are silent.
 void recordState(SharedState& state, MessageBoxes& boxes, const Grid& standTable, RecordCode code);
 
+/// The same attempt on a trial copy of the state, without the limit's message.
+void recordTrialState(SharedState& trial, const Grid& standTable, RecordCode code);
+
 }  // namespace talvek

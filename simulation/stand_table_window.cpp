@@ -57,7 +57,7 @@ void Form5::TXToutput() {
 void Form5::TotalArray() { recordState(ctx_.state, ctx_.boxes, Grelha, RecordCode::StandTable); }
 
 void Form5::cmdProjectar_Click() {
-    if (!projectsSoundly(ctx_.state, typedStumpHeight())) return refuseProjection(ctx_);
+    if (projectionRefused(ctx_, ctx_.state, typedStumpHeight())) return;
     SharedState& s = ctx_.state;
     s.gProjectado = "sim";
     advanceYear(s);

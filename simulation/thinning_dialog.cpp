@@ -109,7 +109,8 @@ void Form6::thinMechanically() {
         ROW(s.gA.toNumber(), s.gB.toNumber(), s.gC.toNumber(), s.gTS.toNumber(), s.gBA.toNumber(), p / 100, thinned.bar,
             thinned.ar, thinned.br, thinned.cr, thinned.tsr);
     };
-    if (!thinsSoundly(thin, thinned)) return refuseThinning(txtDmecanico);
+    if (const Trial found = tryThinning(thin, thinned); found != Trial::Sound)
+        return refuseThinning(txtDmecanico, found);
     thin();
     takeThinning(thinned);
 }
@@ -136,25 +137,35 @@ void Form6::thinFromBelow() {
                s.gBA.toNumber(), s.gDapMin.toNumber(), first, r, thinned.ar, thinned.br, thinned.cr, thinned.tsr);
         thinned.first = first;
     };
-    if (!thinsSoundly(thin, thinned)) return refuseThinning(txtDselectivo);
+    if (const Trial found = tryThinning(thin, thinned); found != Trial::Sound)
+        return refuseThinning(txtDselectivo, found);
     thin();
     takeThinning(thinned);
 }
 
-/// The thinning and the table of the thinned stand tried before anything is stored.
-bool Form6::thinsSoundly(const std::function<void()>& thin, const ThinnedStand& thinned) {
+/// The thinning, the table of the thinned stand and the record the after-thinning window makes
+/// of it, tried before anything is stored.
+Trial Form6::tryThinning(const std::function<void()>& thin, const ThinnedStand& thinned) {
     const SharedState& s = ctx_.state;
-    return computesSoundly([&] {
+    const Form5* opener = ctx_.forms.find<Form5>();
+    return runTrial([&] {
         thin();
-        tryStandTable(StandInputs{s.gSa.toNumber(), s.gHtdc.toNumber(), thinned.tsr, thinned.bar, thinned.ar,
-                                  thinned.br, thinned.cr, barkFlag(s.gIcasca)},
-                      tableSources(ctx_.state, ctx_.forms.get<Form1>()->txtAltcorte->text()));
+        const StandTable table =
+            tryStandTable(StandInputs{s.gSa.toNumber(), s.gHtdc.toNumber(), thinned.tsr, thinned.bar, thinned.ar,
+                                      thinned.br, thinned.cr, barkFlag(s.gIcasca)},
+                          tableSources(ctx_.state, ctx_.forms.get<Form1>()->txtAltcorte->text()));
+        checkThinnedRange(thinned.bar);  // its stop ends the program before the record
+        tryResults(s, table.grid, RecordCode::AfterThinning, opener ? &opener->Grelha : nullptr);
     });
 }
 
-void Form6::refuseThinning(QLineEdit* entry) {
-    refuseStep(ctx_, QStringLiteral("O modelo não consegue calcular o povoamento depois deste desbaste. "
-                                    "Escolha outro tipo ou intensidade de desbaste."));
+void Form6::refuseThinning(QLineEdit* entry, Trial found) {
+    const QString choose = QStringLiteral("Escolha outro tipo ou intensidade de desbaste.");
+    refuseStep(
+        ctx_,
+        found == Trial::NoResults
+            ? resultsTooLarge(QStringLiteral("do povoamento depois deste desbaste")) + QStringLiteral(". ") + choose
+            : QStringLiteral("O modelo não consegue calcular o povoamento depois deste desbaste. ") + choose);
     activateWindow();
     entry->setFocus();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/form_base.h"
+#include "simulation/trial_run.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,8 +47,8 @@ private:
     void thinFromBelow();
     void askToLeave();
     void refuse(QLineEdit* box, const QString& title, const QString& text);
-    bool thinsSoundly(const std::function<void()>& thin, const ThinnedStand& thinned);
-    void refuseThinning(QLineEdit* entry);
+    Trial tryThinning(const std::function<void()>& thin, const ThinnedStand& thinned);
+    void refuseThinning(QLineEdit* entry, Trial found);
     void takeThinning(const ThinnedStand& thinned);
     void showThinnedStand();
 };

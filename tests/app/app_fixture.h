@@ -48,9 +48,9 @@ protected:
         return f;
     }
 
-    /// The thinned-stand entry opened from a stand of 20 years and 14 m.
-    Form4* thinnedEntry() {
-        standData("20", "14")->cmdDPdesb_Click();
+    /// The thinned-stand entry opened from a stand of 20 years and the dominant height (m).
+    Form4* thinnedEntry(const QString& height = QStringLiteral("14")) {
+        standData("20", height)->cmdDPdesb_Click();
         return s.forms.find<Form4>();
     }
 

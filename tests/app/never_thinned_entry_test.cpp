@@ -96,6 +96,31 @@ TEST_F(NeverThinned, AStandWhoseTableCannotBeBuiltIsRefusedAndStoresNothing) {
     EXPECT_EQ(s.end.count, 0);
 }
 
+// Without bark, 17 live trees at 26 years and 53 m give a table of 84874.96 m3/ha, beyond the
+// 16-bit whole number in which the summary shows the total volume.
+TEST_F(NeverThinned, AStandWhoseVolumeTheSummaryCannotShowIsRefusedAndStoresNothing) {
+    start()->OModelo_Click();
+    Form1* options = s.forms.find<Form1>();
+    options->optVsc->setChecked(true);
+    options->cmdOK_Click();
+    start()->Sim_Click();
+    Form2* data = s.forms.find<Form2>();
+    data->txtIdade->setText("26");
+    data->txtADominante->setText("53");
+    data->cmdDPndesb_Click();
+    Form3* f = s.forms.find<Form3>();
+    ASSERT_NE(f, nullptr);
+    f->txtNArvVP->setText("17");
+    f->optArvVivas->setChecked(true);
+    f->cmdOk->click();
+    expectLastBox(ShownBox::Critical, kInvalid,
+                  QStringLiteral("Os volumes ou os diâmetros deste povoamento são demasiado grandes para o resumo e "
+                                 "os gráficos da simulação: reveja a idade, a altura dominante e o nº de árvores."));
+    EXPECT_TRUE(s.state.gNdesb.isEmpty() && s.state.gTS.isEmpty() && s.state.gBA.isEmpty());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(s.end.count, 0);
+}
+
 TEST_F(NeverThinned, PlantedTreesAreKeptAndTheLiveOnesComputed) {
     Form3* f = open();
     f->txtNArvVP->setText("1501.5");

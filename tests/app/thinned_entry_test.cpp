@@ -11,8 +11,9 @@ namespace {
 class ThinnedEntry : public AppTest {
 protected:
     /// Confirms with the user's click: a model-range stop is caught and ends the program.
-    Form4* byParameters(const char* trees, const char* basalArea, const char* dmin, const char* percentile) {
-        Form4* f = thinnedEntry();
+    Form4* byParameters(const char* trees, const char* basalArea, const char* dmin, const char* percentile,
+                        const QString& height = QStringLiteral("14")) {
+        Form4* f = thinnedEntry(height);
         f->optPPovoamento->setChecked(true);
         f->txtAvivas->setText(trees);
         f->txtAbasal->setText(basalArea);
@@ -148,6 +149,34 @@ TEST_F(ThinnedEntry, ParametersTheFitCannotTakeAreRefusedWithTheirReason) {
         expectLastBox(ShownBox::Critical, kInvalid, QString::fromUtf8(c.text));
         EXPECT_EQ(standValues(), before);
         EXPECT_TRUE(s.forms.find<Form4>()->isVisible());
+        cancel();
+    }
+}
+
+// The summary shows the total volume as a 16-bit whole number. With 600 trees, 20 m2/ha,
+// 10 cm and 30 cm at 20 years the table's total volume is 32767.49 m3/ha at 8745.05 m,
+// 32767.53 at 8745.06 m and 36924.05 at 10000 m.
+TEST_F(ThinnedEntry, AStandWhoseVolumeTheSummaryCannotShowIsRefused) {
+    struct Case {
+        const char* height;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"10000", false}, Case{"8745.06", false}, Case{"8745.05", true}}) {
+        const auto before = standValues();
+        Form4* f = byParameters("600", "20", "10", "30", QString::fromLatin1(c.height));
+        if (c.accepted) {
+            EXPECT_TRUE(s.boxes.shown.empty()) << c.height;
+            EXPECT_FALSE(f->isVisible()) << c.height;
+        } else {
+            expectLastBox(ShownBox::Critical, kInvalid,
+                          QStringLiteral("Os volumes ou os diâmetros deste povoamento são demasiado grandes para o "
+                                         "resumo e os gráficos da simulação: reveja a idade, a altura dominante e os "
+                                         "dados do povoamento."));
+            EXPECT_EQ(standValues(), before) << c.height;
+            EXPECT_TRUE(f->isVisible()) << c.height;
+            EXPECT_TRUE(s.forms.find<Form2>()->Frame3->isEnabled()) << "the stand data stay open";
+        }
+        EXPECT_EQ(s.end.count, 0);
         cancel();
     }
 }

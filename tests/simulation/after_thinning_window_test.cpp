@@ -119,30 +119,45 @@ TEST(AfterThinningWindow, ProjectingMakesTheThinnedStandCurrentAndReopensTheTabl
     EXPECT_LT(report.indexOf("Caracteristicas do povoamento - Desbaste"), report.indexOf("Ano 2006"));
 }
 
-TEST(AfterThinningWindow, AProjectionTheModelCannotFitIsRefusedBeforeAnythingIsAdded) {
-    // A near-empty stand: projected, its percentile falls below the new location.
-    Course course;
-    course.confirmOptions();
-    course.enterByParameters(20, 12, "100", "0.01", "5", "10");
-    course.openStandTable();
-    form7* window = course.thin(true, QStringLiteral("15"));
-    ASSERT_NE(window, nullptr);
-    course.boxes.clear();
-    const QByteArray report = course.report();
-    const SharedState before = course.state;
-    window->cmdProjectar->click();
-    course.flushClosed();
-    EXPECT_TRUE(course.refusedWithoutTrace(report));
-    EXPECT_EQ(course.forms.find<form7>(), window);
-    EXPECT_TRUE(window->isVisible());
-    ASSERT_TRUE(course.forms.isLoaded<Form5>());
-    EXPECT_FALSE(course.forms.find<Form5>()->isVisible());
-    EXPECT_TRUE(pending(course.state));
-    EXPECT_EQ(course.state.gProjectado, before.gProjectado);
-    EXPECT_EQ(course.state.gAno.toText(), "2001");
-    EXPECT_EQ(course.state.gSa.toNumber(), 20);
-    EXPECT_EQ(course.state.gBA.toNumber(), before.gBA.toNumber());
-    EXPECT_EQ(course.state.gB.toNumber(), before.gB.toNumber());
+TEST(AfterThinningWindow, AProjectionTheModelCannotFitOrTheSummaryCannotShowIsRefusedBeforeAnythingIsAdded) {
+    struct Case {
+        const char* what;
+        ParameterEntry stand;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a near-empty stand: projected, its percentile falls below the new location",
+         {20, 12, "100", "0.01", "5", "10"},
+         "O modelo não consegue projectar este povoamento a 5 anos: a projecção não foi feita."},
+        {"28734.08 m3/ha after the thinning, 36301.32 five years later: beyond the summary's 16-bit whole numbers",
+         {160, 138, "200", "33", "13", "48"},
+         "Os volumes ou os diâmetros do povoamento projectado são demasiado grandes para o resumo e os gráficos da "
+         "simulação: a projecção não foi feita."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Course course;
+        course.startByParameters(c.stand);
+        form7* window = course.thin(true, QStringLiteral("15"));
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(course.boxes.shown.empty());
+        const QByteArray report = course.report();
+        const SharedState before = course.state;
+        window->cmdProjectar->click();
+        course.flushClosed();
+        ASSERT_TRUE(course.refusedWithoutTrace(report));
+        EXPECT_EQ(course.boxes.shown[0].text.toStdString(), c.text);
+        EXPECT_EQ(course.forms.find<form7>(), window);
+        EXPECT_TRUE(window->isVisible());
+        ASSERT_TRUE(course.forms.isLoaded<Form5>());
+        EXPECT_FALSE(course.forms.find<Form5>()->isVisible());
+        EXPECT_TRUE(pending(course.state));
+        EXPECT_EQ(course.state.gProjectado, before.gProjectado);
+        EXPECT_EQ(course.state.gAno.toText(), "2001");
+        EXPECT_EQ(course.state.gSa.toNumber(), c.stand.age);
+        EXPECT_EQ(course.state.gBA.toNumber(), before.gBA.toNumber());
+        EXPECT_EQ(course.state.gB.toNumber(), before.gB.toNumber());
+    }
 }
 
 }  // namespace

@@ -20,6 +20,12 @@
 
 namespace talvek::testing {
 
+/// A stand typed by parameters in the thinned-stand dialog, with the age and dominant height.
+struct ParameterEntry {
+    double age, height;  ///< years, m
+    const char *trees, *basalArea, *dmin, *percentile;
+};
+
 struct Course : TestSession {
     Course() {
         state.gFichSim = "Simulacao1.temp";
@@ -68,6 +74,13 @@ struct Course : TestSession {
         entry->txtDp93->setText(QString::fromLatin1(percentile));
         entry->cmdOK_Click();
         return entry;
+    }
+
+    /// Options, the stand entered by parameters, and its stand table.
+    Form5* startByParameters(const ParameterEntry& e) {
+        confirmOptions();
+        enterByParameters(e.age, e.height, e.trees, e.basalArea, e.dmin, e.percentile);
+        return openStandTable();
     }
 
     /// The usual start: options, age 15, site class "Elevada", 1500 planted trees.

@@ -5,6 +5,7 @@
 #include "app/options_dialog.h"
 #include "app/stand_data_dialog.h"
 #include "app/start_window.h"
+#include "app/thinned_entry.h"
 #include "simulation/after_thinning_window.h"
 #include "simulation/stand_table_window.h"
 #include "simulation/summary_window.h"
@@ -137,6 +138,49 @@ TEST_F(EndToEnd, ASimulationIsSavedAsTheGoldenFileAndANewOneStarts) {
     EXPECT_EQ(t.state.gNTotais, 0);
     EXPECT_TRUE(QFile::exists(t.ctx.reportPath()));
     EXPECT_EQ(t.end.count, 0);
+}
+
+// A thinned stand entered by parameters whose total volume the summary cannot show is refused
+// at entry; at a lower dominant height the largest volume it can show goes through to it.
+TEST_F(EndToEnd, AnAbsurdStandIsRefusedAtEntryAndTheLargestShownOneReachesTheSummary) {
+    Entrada* start = t.forms.showWithoutOwner<Entrada>();
+    start->OModelo_Click();
+    t.forms.find<Form1>()->cmdOK_Click();
+    start->Sim_Click();
+    Form2* stand = t.forms.find<Form2>();
+    stand->txtIdade->setText("20");
+    Form4* entry = nullptr;
+    for (const char* height : {"10000", "8745.05"}) {
+        stand->txtADominante->setText(QString::fromLatin1(height));
+        stand->cmdDPdesb_Click();
+        entry = t.forms.find<Form4>();
+        ASSERT_NE(entry, nullptr);
+        entry->optPPovoamento->setChecked(true);
+        entry->txtAvivas->setText("600");
+        entry->txtAbasal->setText("20");
+        entry->txtDmin->setText("10");
+        entry->txtDp93->setText("30");
+        entry->cmdOk->click();
+    }
+    ASSERT_EQ(t.boxes.shown.size(), 1u) << "only the first stand is refused";
+    EXPECT_EQ(t.boxes.shown[0].title, QStringLiteral("Dados Inválidos"));
+    EXPECT_FALSE(entry->isVisible());
+    stand->cmdOK_Click();
+    Form5* table = t.forms.find<Form5>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Grelha.text(table->Grelha.rows() - 1, 4), QStringLiteral("32767.49"));
+    table->cmdTerminar->click();
+    flushClosed();
+    Terminar* end = t.forms.find<Terminar>();
+    ASSERT_NE(end, nullptr);
+    end->cmdGrafSim->click();
+    EXPECT_EQ(t.end.count, 0);
+    EXPECT_EQ(t.boxes.shown.size(), 1u) << "no run-time error";
+    Form10* summary = t.forms.find<Form10>();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->GrelhaTotal.text(1, 6), QStringLiteral("32767.49"));
+    ASSERT_EQ(summary->MSChart1->data().rows(), 1);
+    EXPECT_EQ(summary->MSChart1->data().series[0].values[0], 32767.0);
 }
 
 }  // namespace

@@ -90,25 +90,43 @@ TEST(StandTableWindow, EndingClosesTheTableAndShowsTheEndWindow) {
     EXPECT_EQ(course.state.gNTotais, 0);
 }
 
-TEST(StandTableWindow, AProjectionTheModelCannotFitIsRefusedAndLeavesTheTable) {
-    // A near-empty stand: projected, its percentile falls below the new location.
-    Course course;
-    course.confirmOptions();
-    course.enterByParameters(20, 12, "100", "0.01", "5", "10");
-    Form5* table = course.openStandTable();
-    course.boxes.clear();
-    const QByteArray report = course.report();
-    const SharedState before = course.state;
-    const QString scale = table->txtB->text();
-    table->cmdProjectar->click();
-    EXPECT_TRUE(course.refusedWithoutTrace(report));
-    EXPECT_TRUE(table->isVisible());
-    EXPECT_EQ(table->txtIdade->text(), QStringLiteral("20"));
-    EXPECT_EQ(table->txtB->text(), scale);
-    EXPECT_EQ(course.state.gProjectado, before.gProjectado);
-    EXPECT_EQ(course.state.gAno.toText(), "2001");
-    EXPECT_EQ(course.state.gSa.toNumber(), 20);
-    EXPECT_EQ(course.state.gB.toNumber(), before.gB.toNumber());
+TEST(StandTableWindow, AProjectionTheModelCannotFitOrTheSummaryCannotShowIsRefusedAndLeavesTheTable) {
+    struct Case {
+        const char* what;
+        ParameterEntry stand;
+        const char* age;  ///< the age the table shows
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a near-empty stand: projected, its percentile falls below the new location",
+         {20, 12, "100", "0.01", "5", "10"},
+         "20",
+         "O modelo não consegue projectar este povoamento a 5 anos: a projecção não foi feita."},
+        {"29867.62 m3/ha now, 33231.75 in 5 years: beyond the summary's 16-bit whole numbers",
+         {165, 138, "100", "21", "21", "69"},
+         "165",
+         "Os volumes ou os diâmetros do povoamento projectado são demasiado grandes para o resumo e os gráficos da "
+         "simulação: a projecção não foi feita."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Course course;
+        Form5* table = course.startByParameters(c.stand);
+        ASSERT_TRUE(course.boxes.shown.empty());
+        const QByteArray report = course.report();
+        const SharedState before = course.state;
+        const QString scale = table->txtB->text();
+        table->cmdProjectar->click();
+        ASSERT_TRUE(course.refusedWithoutTrace(report));
+        EXPECT_EQ(course.boxes.shown[0].text.toStdString(), c.text);
+        EXPECT_TRUE(table->isVisible());
+        EXPECT_EQ(table->txtIdade->text(), QString::fromLatin1(c.age));
+        EXPECT_EQ(table->txtB->text(), scale);
+        EXPECT_EQ(course.state.gProjectado, before.gProjectado);
+        EXPECT_EQ(course.state.gAno.toText(), "2001");
+        EXPECT_EQ(course.state.gSa.toNumber(), c.stand.age);
+        EXPECT_EQ(course.state.gB.toNumber(), before.gB.toNumber());
+    }
 }
 
 /// A stand entered by parameters in the thinned-stand dialog, the typed basal area off the

@@ -176,26 +176,45 @@ TEST(ThinningDialog, ReopenedAfterProjectingShowsTheEarlierEntries) {
     EXPECT_DOUBLE_EQ(course.state.gTSr.toNumber(), ts * 0.75);
 }
 
-TEST(ThinningDialog, AThinningTheModelCannotFitIsRefusedAndStoresNothing) {
-    // A narrow stand: its percentile lies between 0.9 x and 1 x the minimum diameter, so the
-    // fit after a thinning from below puts the percentile below the new location.
-    Course course;
-    course.confirmOptions();
-    course.enterByParameters(20, 12, "100", "2.5", "20", "19");
-    course.openStandTable();
-    course.boxes.clear();
-    const QByteArray report = course.report();
-    Form6* dialog = course.chooseThinning(false, QStringLiteral("1.25"));
-    dialog->cmdOk->click();
-    EXPECT_TRUE(course.refusedWithoutTrace(report));
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->txtDselectivo->text(), QStringLiteral("1.25"));
-    EXPECT_TRUE(course.forms.find<Form5>()->isVisible());
-    EXPECT_FALSE(course.forms.isLoaded<form7>());
-    for (const SharedValue* v :
-         {&course.state.gBAr, &course.state.gAr, &course.state.gBr, &course.state.gCr, &course.state.gTSr})
-        EXPECT_TRUE(v->isEmpty());
-    EXPECT_EQ(course.state.gNdesb.toNumber(), 0);
+TEST(ThinningDialog, AThinningTheModelCannotFitOrTheSummaryCannotShowIsRefusedAndStoresNothing) {
+    struct Case {
+        const char* what;
+        ParameterEntry stand;
+        const char* residual;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a narrow stand: its percentile lies between 0.9 x and 1 x the minimum diameter, so the fit after a "
+         "thinning from below puts the percentile below the new location",
+         {20, 12, "100", "2.5", "20", "19"},
+         "1.25",
+         "O modelo não consegue calcular o povoamento depois deste desbaste. Escolha outro tipo ou intensidade de "
+         "desbaste."},
+        {"31400.75 m3/ha before the thinning, 35069.13 after it: beyond the summary's 16-bit whole numbers",
+         {5, 128, "2900", "35", "10", "17"},
+         "17.5",
+         "Os volumes ou os diâmetros do povoamento depois deste desbaste são demasiado grandes para o resumo e os "
+         "gráficos da simulação. Escolha outro tipo ou intensidade de desbaste."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Course course;
+        course.startByParameters(c.stand);
+        ASSERT_TRUE(course.boxes.shown.empty());
+        const QByteArray report = course.report();
+        Form6* dialog = course.chooseThinning(false, QString::fromLatin1(c.residual));
+        dialog->cmdOk->click();
+        ASSERT_TRUE(course.refusedWithoutTrace(report));
+        EXPECT_EQ(course.boxes.shown[0].text.toStdString(), c.text);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->txtDselectivo->text(), QString::fromLatin1(c.residual));
+        EXPECT_TRUE(course.forms.find<Form5>()->isVisible());
+        EXPECT_FALSE(course.forms.isLoaded<form7>());
+        for (const SharedValue* v :
+             {&course.state.gBAr, &course.state.gAr, &course.state.gBr, &course.state.gCr, &course.state.gTSr})
+            EXPECT_TRUE(v->isEmpty());
+        EXPECT_EQ(course.state.gNdesb.toNumber(), 0);
+    }
 }
 
 }  // namespace
