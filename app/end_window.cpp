@@ -8,7 +8,6 @@
 #include "shell/report_folder.h"
 #include "simulation/print_report.h"
 #include "simulation/summary_window.h"
-#include "simulation/thinning_dialog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -119,9 +118,6 @@ void Terminar::formLoad() {
         start->Sim->setEnabled(false);
         start->cmdSimulacao->setEnabled(false);
     }
-    // A thinning dialog left open would go on with the simulation that ends here; a confirmed
-    // one stays hidden behind its pending thinning.
-    if (const Form6* thinning = ctx_.forms.find<Form6>(); thinning && thinning->isVisible()) ctx_.forms.unload<Form6>();
 }
 
 void Terminar::showEvent(QShowEvent* e) {

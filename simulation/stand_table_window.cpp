@@ -72,6 +72,12 @@ void Form5::cmdDesbastar_Click() { ctx_.forms.showWithOwner<Form6>(); }
 
 void Form5::cmdVGraficos_Click() { ctx_.forms.showWithoutOwner<Form8>(); }
 
+void Form5::formUnload() {
+    // A thinning dialog left open would thin a stand whose window is gone, and its Ok would load
+    // this window afresh, appending its table again. A confirmed one stays, hidden, for its thinning.
+    if (const Form6* thinning = ctx_.forms.find<Form6>(); thinning && thinning->isVisible()) ctx_.forms.unload<Form6>();
+}
+
 void Form5::cmdTerminar_Click() {
     ctx_.forms.unload<Form5>();
     ctx_.forms.showWithOwner<Terminar>();

@@ -27,6 +27,9 @@ public:
     QPushButton* cmdDesbastar = nullptr;
     QPushButton* cmdVGraficos = nullptr;
 
+protected:
+    void formUnload() override;
+
 private:
     void checkTable(const StandTable& table);
     const TypedParameters* enteredByParameters() const;

@@ -745,9 +745,15 @@ private:
     // ---- Checks of what is on show and in the files ----
 
     void checkWindows() {
+        // The charts repeat the options dialog's year as typed there, comma and all.
+        const Form1* options = s_->forms.find<Form1>();
+        const auto typedYear = [options](const QLabel* l) {
+            return options && l->objectName() == QLatin1String("txtAno") && l->text() == options->txtAno->text();
+        };
         for (QWidget* w : QApplication::topLevelWidgets()) {
             for (QLabel* l : w->findChildren<QLabel*>())
-                if (hasNanOrInf(l->text()) || hasCommaNumber(l->text())) fault(l->objectName() + " shows " + l->text());
+                if (hasNanOrInf(l->text()) || (hasCommaNumber(l->text()) && !typedYear(l)))
+                    fault(l->objectName() + " shows " + l->text());
             for (QTableWidget* t : w->findChildren<QTableWidget*>())
                 for (int r = 0; r < t->rowCount(); ++r)
                     for (int c = 0; c < t->columnCount(); ++c)

@@ -178,18 +178,22 @@ TEST(ThinningDialog, ReopenedAfterProjectingShowsTheEarlierEntries) {
 
 // Left open at "Terminar Simulação", its Ok once thinned the finished stand, and the chart of
 // that thinning loaded the stand table afresh, which appended its block a second time.
-TEST(ThinningDialog, ADialogLeftOpenWhenTheSimulationEndsGoesWithIt) {
-    ThinningCourse course;
-    course.chooseThinning(true, QStringLiteral("25"));
-    const QByteArray report = course.report();
-    const int records = course.state.gNTotais;
-    course.forms.find<Form5>()->cmdTerminar_Click();
-    course.flushClosed();
-    EXPECT_FALSE(course.forms.isLoaded<Form6>());
-    EXPECT_FALSE(course.forms.isLoaded<form7>());
-    EXPECT_EQ(course.report(), report);
-    EXPECT_EQ(course.state.gNTotais, records);
-    EXPECT_FALSE(course.state.gBAr.isSet());
+TEST(ThinningDialog, ADialogLeftOpenGoesWithTheStandTableWindow) {
+    for (const bool byTheEnd : {true, false}) {
+        ThinningCourse course;
+        course.chooseThinning(true, QStringLiteral("25"));
+        const QByteArray report = course.report();
+        const int records = course.state.gNTotais;
+        Form5* table = course.forms.find<Form5>();
+        if (byTheEnd) table->cmdTerminar_Click();
+        else table->close();  // its title bar
+        course.flushClosed();
+        EXPECT_FALSE(course.forms.isLoaded<Form6>()) << byTheEnd;
+        EXPECT_FALSE(course.forms.isLoaded<form7>()) << byTheEnd;
+        EXPECT_EQ(course.report(), report) << byTheEnd;
+        EXPECT_EQ(course.state.gNTotais, records) << byTheEnd;
+        EXPECT_FALSE(course.state.gBAr.isSet()) << byTheEnd;
+    }
 }
 
 TEST(ThinningDialog, AThinningTheModelCannotFitOrTheSummaryCannotShowIsRefusedAndStoresNothing) {
