@@ -6,7 +6,7 @@
 
 namespace talvek {
 
-Application::Application() : ctx_{state_, forms_, boxes_, end_, printer_, dialogs_, programFolder()} {
+Application::Application() : ctx_{state_, forms_, boxes_, end_, printer_, dialogs_, links_, links_, programFolder()} {
     forms_.setContext(&ctx_);
 }
 

@@ -1,10 +1,11 @@
 // One run of Talvek: the shared state, the windows and the real shell services.
 #pragma once
 
+#include "app/window_links.h"
 #include "shell/app_context.h"
 #include "shell/forms.h"
-#include "shell/message_boxes.h"
 #include "shell/program_end.h"
+#include "shell/qt_message_boxes.h"
 #include "shell/qt_printing.h"
 
 namespace talvek {
@@ -25,6 +26,7 @@ private:
     QtProgramEnd end_;
     QtPrinterService printer_;
     QtFileDialogs dialogs_;
+    WindowLinks links_{forms_};
     AppContext ctx_;
 };
 

@@ -1,5 +1,5 @@
 // Building one stand table: classes, basal-area integrals, heights and volumes, formatted cells.
-#include "simulation/stand_table.h"
+#include "results/stand_table.h"
 
 #include <benchmark/benchmark.h>
 

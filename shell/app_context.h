@@ -16,6 +16,8 @@ class Forms;
 class MessageBoxes;
 class PrinterService;
 class FileDialogs;
+class OptionTexts;
+class SimulationEnd;
 
 /// What the thinned-stand dialog confirmed when the stand was entered by its parameters.
 struct TypedParameters {
@@ -30,8 +32,10 @@ struct AppContext {
     ProgramEnd& end;
     PrinterService& printer;
     FileDialogs& dialogs;
-    QString reportFolder;  ///< the program's folder in production, a temporary one in tests
-    ReportClaim claim{};   ///< the report name this copy holds in reportFolder
+    OptionTexts& options;          ///< the options dialog's typed texts, for the captions
+    SimulationEnd& simulationEnd;  ///< the end window, in the layer above the simulation
+    QString reportFolder;          ///< the program's folder in production, a temporary one in tests
+    ReportClaim claim{};           ///< the report name this copy holds in reportFolder
     /// Set by the stand entry last confirmed when it was by parameters, whatever windows are
     /// open since.
     std::optional<TypedParameters> typedParameters = std::nullopt;

@@ -1,48 +1,17 @@
 // Test doubles of the shell services: they record what the program shows and answer from a script.
 #pragma once
 
-#include "shell/message_boxes.h"
+#include "shell/message_box_double.h"
+#include "shell/option_texts.h"
 #include "shell/printing.h"
 #include "shell/program_end.h"
+#include "shell/simulation_end.h"
 
 #include <QStringList>
 
-#include <deque>
 #include <vector>
 
 namespace talvek::testing {
-
-struct ShownBox {
-    enum Kind { Critical, Exclamation, Information, Question } kind;
-    QString title;
-    QString text;
-};
-
-class RecordingMessageBoxes : public MessageBoxes {
-public:
-    void critical(const QString& title, const QString& text) override {
-        shown.push_back({ShownBox::Critical, title, text});
-    }
-    void exclamation(const QString& title, const QString& text) override {
-        shown.push_back({ShownBox::Exclamation, title, text});
-    }
-    void information(const QString& title, const QString& text) override {
-        shown.push_back({ShownBox::Information, title, text});
-    }
-    /// Answers from `answers` in turn; No when the script is exhausted.
-    bool question(const QString& title, const QString& text) override {
-        shown.push_back({ShownBox::Question, title, text});
-        if (answers.empty()) return false;
-        const bool a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    const ShownBox* last() const { return shown.empty() ? nullptr : &shown.back(); }
-    void clear() { shown.clear(); }
-
-    std::vector<ShownBox> shown;
-    std::deque<bool> answers;
-};
 
 /// Thrown by RecordingProgramEnd so a test sees where the program would have ended; not a
 /// std::exception, so the guard lets it pass.
@@ -94,6 +63,18 @@ public:
     int lastPointSize = 0;
     QImage lastPicture;
     QRectF lastRect;
+};
+
+/// The layer above the simulation windows, for tests that load none of its windows.
+class NoWindowsAbove : public OptionTexts, public SimulationEnd {
+public:
+    QString typedYear() override { return year; }
+    QString typedStumpHeight() override { return stumpHeight; }
+    void showEndWindowWithOwner() override { ++endWindowShown; }
+    void showEndWindowWithoutOwner() override { ++endWindowShown; }
+    QString year = QStringLiteral("2001");
+    QString stumpHeight = QStringLiteral("0.15");
+    int endWindowShown = 0;
 };
 
 class ScriptedFileDialogs : public FileDialogs {

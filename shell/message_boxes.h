@@ -3,8 +3,6 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace talvek {
 
 class MessageBoxes {
@@ -18,15 +16,6 @@ public:
     virtual void information(const QString& title, const QString& text) = 0;
     /// Yes/no question without icon; true when the answer is Yes. Reminders use it too.
     virtual bool question(const QString& title, const QString& text) = 0;
-};
-
-/// Real boxes, modal to the active window.
-class QtMessageBoxes : public MessageBoxes {
-public:
-    void critical(const QString& title, const QString& text) override;
-    void exclamation(const QString& title, const QString& text) override;
-    void information(const QString& title, const QString& text) override;
-    bool question(const QString& title, const QString& text) override;
 };
 
 }  // namespace talvek

@@ -1,10 +1,10 @@
 #include "simulation/after_thinning_window.h"
 
-#include "app/end_window.h"
+#include "results/record_table.h"
+#include "results/table_sources.h"
+#include "shell/simulation_end.h"
 #include "simulation/five_year_projection.h"
-#include "simulation/record_table.h"
 #include "simulation/stand_table_window.h"
-#include "simulation/table_sources.h"
 #include "simulation/thinning_chart_window.h"
 #include "simulation/thinning_dialog.h"
 
@@ -97,7 +97,7 @@ void form7::recordThinning() {
 void form7::cmdTerminar_Click() {
     recordThinning();
     ctx_.forms.putAway(this);  // the simulation is over: no chart brings this window back
-    ctx_.forms.showWithOwner<Terminar>();
+    ctx_.simulationEnd.showEndWindowWithOwner();
 }
 
 void form7::cmdVGrafico_Click() { ctx_.forms.showWithOwner<Form9>(); }

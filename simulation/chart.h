@@ -1,8 +1,8 @@
 // The widget that draws a ChartData with Qt Charts as bars.
 #pragma once
 
+#include "results/chart_data.h"
 #include "simulation/category_labels.h"
-#include "simulation/chart_data.h"
 
 #include <QChartView>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "simulation/chart_window.h"
 
-#include "app/options_dialog.h"
+#include "shell/option_texts.h"
 #include "shell/printing.h"
 #include "simulation/chart_window_parts.h"
 #include "simulation/close_on_deactivation.h"
@@ -30,7 +30,7 @@ void ChartWindow::arrange(QLayout* charts) {
     layout->addLayout(buttonRow(cmdImprimir, cmdVoltar));
 }
 
-QString ChartWindow::typedYear() { return ctx_.forms.get<Form1>()->txtAno->text(); }
+QString ChartWindow::typedYear() { return ctx_.options.typedYear(); }
 
 void ChartWindow::cmdImprimir_Click() {
     if (!ctx_.printer.choosePrinter(this)) return;

@@ -2,7 +2,7 @@
 
 #include "model/projection.h"
 #include "model/site.h"
-#include "simulation/table_sources.h"
+#include "results/table_sources.h"
 #include "simulation/trial_run.h"
 
 namespace talvek {

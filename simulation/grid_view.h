@@ -1,7 +1,7 @@
 // The grid control: shows a Grid on screen.
 #pragma once
 
-#include "simulation/grid.h"
+#include "results/grid.h"
 
 #include <QTableWidget>
 

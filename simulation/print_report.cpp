@@ -1,8 +1,8 @@
 #include "simulation/print_report.h"
 
+#include "results/report_file.h"
 #include "shell/app_context.h"
 #include "shell/printing.h"
-#include "simulation/report_file.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #include "simulation/stand_table_form.h"
 
-#include "app/options_dialog.h"
+#include "shell/option_texts.h"
 #include "shell/print_picture.h"
 #include "simulation/picture_button.h"
 #include "simulation/print_report.h"
@@ -133,6 +133,6 @@ ReportPanel StandTableForm::reportPanel() const {
             txtA->text(),   txtB->text(),     txtC->text(),    lblTGrelha->text()};
 }
 
-QString StandTableForm::typedStumpHeight() { return ctx_.forms.get<Form1>()->txtAltcorte->text(); }
+QString StandTableForm::typedStumpHeight() { return ctx_.options.typedStumpHeight(); }
 
 }  // namespace talvek

@@ -2,10 +2,10 @@
 // button row, and how a computed table is put on them and read back for the report.
 #pragma once
 
+#include "results/report_file.h"
+#include "results/stand_table.h"
 #include "shell/form_base.h"
 #include "simulation/grid_view.h"
-#include "simulation/report_file.h"
-#include "simulation/stand_table.h"
 
 #include <QGroupBox>
 #include <QLabel>

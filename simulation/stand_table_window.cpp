@@ -1,9 +1,9 @@
 #include "simulation/stand_table_window.h"
 
-#include "app/end_window.h"
+#include "results/record_table.h"
+#include "results/table_sources.h"
+#include "shell/simulation_end.h"
 #include "simulation/five_year_projection.h"
-#include "simulation/record_table.h"
-#include "simulation/table_sources.h"
 #include "simulation/thinning_dialog.h"
 #include "simulation/tree_charts_window.h"
 
@@ -80,7 +80,7 @@ void Form5::formUnload() {
 
 void Form5::cmdTerminar_Click() {
     ctx_.forms.unload<Form5>();
-    ctx_.forms.showWithOwner<Terminar>();
+    ctx_.simulationEnd.showEndWindowWithOwner();
 }
 
 }  // namespace talvek

@@ -1,11 +1,11 @@
 #include "simulation/summary_window.h"
 
-#include "app/end_window.h"
-#include "app/options_dialog.h"
+#include "results/summary_table.h"
+#include "shell/option_texts.h"
 #include "shell/printing.h"
+#include "shell/simulation_end.h"
 #include "simulation/chart_window_parts.h"
 #include "simulation/close_on_deactivation.h"
-#include "simulation/summary_table.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -77,7 +77,7 @@ void Form10::formLoad() {
 }
 
 void Form10::Tabela() {
-    lblV->setText(volumeBasisLabel(ctx_.state.gIcasca, ctx_.forms.get<Form1>()->txtAltcorte->text()));
+    lblV->setText(volumeBasisLabel(ctx_.state.gIcasca, ctx_.options.typedStumpHeight()));
     GrelhaTotal = summaryGrid(ctx_.state);
     GrelhaTotalView->showGrid(GrelhaTotal);
 }
@@ -103,10 +103,10 @@ void Form10::cmdImprimir_Click() {
 }
 
 void Form10::cmdVoltar_Click() {
-    ctx_.forms.showWithoutOwner<Terminar>();
+    ctx_.simulationEnd.showEndWindowWithoutOwner();
     close();
 }
 
-void Form10::formUnload() { ctx_.forms.showWithoutOwner<Terminar>(); }
+void Form10::formUnload() { ctx_.simulationEnd.showEndWindowWithoutOwner(); }
 
 }  // namespace talvek

@@ -1,8 +1,8 @@
 #include "simulation/thinning_chart_window.h"
 
+#include "results/class_charts.h"
 #include "simulation/after_thinning_window.h"
 #include "simulation/chart_window_parts.h"
-#include "simulation/class_charts.h"
 #include "simulation/stand_table_window.h"
 
 #include <QVBoxLayout>

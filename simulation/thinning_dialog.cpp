@@ -1,15 +1,15 @@
 #include "simulation/thinning_dialog.h"
 
-#include "app/options_dialog.h"
 #include "model/thinning.h"
+#include "results/stand_table.h"
+#include "results/table_sources.h"
 #include "shell/message_boxes.h"
 #include "shell/message_titles.h"
 #include "shell/number_box.h"
+#include "shell/option_texts.h"
 #include "shell/regional.h"
 #include "simulation/after_thinning_window.h"
-#include "simulation/stand_table.h"
 #include "simulation/stand_table_window.h"
-#include "simulation/table_sources.h"
 #include "simulation/trial_run.h"
 
 #include <QGridLayout>
@@ -153,7 +153,7 @@ Trial Form6::tryThinning(const std::function<void()>& thin, const ThinnedStand& 
         const StandTable table =
             tryStandTable(StandInputs{s.gSa.toNumber(), s.gHtdc.toNumber(), thinned.tsr, thinned.bar, thinned.ar,
                                       thinned.br, thinned.cr, barkFlag(s.gIcasca)},
-                          tableSources(ctx_.state, ctx_.forms.get<Form1>()->txtAltcorte->text()));
+                          tableSources(ctx_.state, ctx_.options.typedStumpHeight()));
         checkThinnedRange(thinned.bar);  // its stop ends the program before the record
         tryResults(s, table.grid, RecordCode::AfterThinning, opener ? &opener->Grelha : nullptr);
     });

@@ -1,7 +1,7 @@
 #include "simulation/tree_charts_window.h"
 
+#include "results/class_charts.h"
 #include "simulation/chart_window_parts.h"
-#include "simulation/class_charts.h"
 #include "simulation/stand_table_window.h"
 
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "simulation/trial_run.h"
 
+#include "results/class_charts.h"
+#include "results/summary_table.h"
+#include "results/table_sources.h"
 #include "shell/app_context.h"
 #include "shell/message_boxes.h"
 #include "shell/message_titles.h"
-#include "simulation/class_charts.h"
-#include "simulation/summary_table.h"
-#include "simulation/table_sources.h"
 
 namespace talvek {
 

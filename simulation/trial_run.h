@@ -5,9 +5,9 @@
 #pragma once
 
 #include "model/shared_state.h"
-#include "simulation/grid.h"
-#include "simulation/record_table.h"
-#include "simulation/stand_table.h"
+#include "results/grid.h"
+#include "results/record_table.h"
+#include "results/stand_table.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "app/chkdec.h"
 #include "app/start_window.h"
 #include "shell/forms.h"
+#include "shell/qt_message_boxes.h"
 #include "shell/qt_printing.h"
 #include "tests/app/fresh_process.h"
 #include "tests/support/test_session.h"
@@ -51,8 +52,9 @@ void startUnderSystemLocale() {
     QtProgramEnd end;
     QtPrinterService printer;
     QtFileDialogs dialogs;
+    WindowLinks links{forms};
     QTemporaryDir dir;
-    AppContext ctx{state, forms, boxes, end, printer, dialogs, dir.path()};
+    AppContext ctx{state, forms, boxes, end, printer, dialogs, links, links, dir.path()};
     forms.setContext(&ctx);
     QTimer::singleShot(0, [] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

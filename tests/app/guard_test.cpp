@@ -1,8 +1,8 @@
 #include "shell/guard.h"
+#include "results/report_file.h"
 #include "shell/message_boxes.h"
 #include "shell/program_end.h"
 #include "shell/run_time_error.h"
-#include "simulation/report_file.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/fresh_process.h"
 
@@ -78,8 +78,9 @@ namespace {
     QtProgramEnd end;
     RecordingPrinter printer;
     ScriptedFileDialogs dialogs;
+    NoWindowsAbove links;
     QTemporaryDir dir;
-    AppContext ctx{state, forms, boxes, end, printer, dialogs, dir.path()};
+    AppContext ctx{state, forms, boxes, end, printer, dialogs, links, links, dir.path()};
     runGuarded(ctx, fail);
     std::fprintf(stderr, "the guard returned\n");
     std::_Exit(3);

@@ -1,5 +1,5 @@
 #include "app/platform_texts.h"
-#include "shell/message_boxes.h"
+#include "shell/qt_message_boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Two copies of Talvek in one folder: the second copy is a fresh process of this test program.
+#include "results/report_file.h"
 #include "shell/guard.h"
 #include "shell/run_time_error.h"
-#include "simulation/report_file.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/fresh_process.h"
 

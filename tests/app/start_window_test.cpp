@@ -1,7 +1,7 @@
 #include "app/about_window.h"
 #include "app/end_window.h"
+#include "results/report_file.h"
 #include "shell/twips.h"
-#include "simulation/report_file.h"
 #include "simulation/stand_table_window.h"
 #include "tests/app/app_fixture.h"
 

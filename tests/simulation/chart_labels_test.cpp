@@ -148,7 +148,7 @@ TEST_F(ChartLabels, PrintedSummaryPictureHasNoFrame) {
 TEST_F(ChartLabels, SummaryPrintsToAPdfPage) {
     fullRecordTable();
     QtPrinterService printer;
-    AppContext ctx{t.state, t.forms, t.boxes, t.end, printer, t.dialogs, t.dir.path()};
+    AppContext ctx{t.state, t.forms, t.boxes, t.end, printer, t.dialogs, t.links, t.links, t.dir.path()};
     t.forms.setContext(&ctx);
     const QString folder = QDir(QCoreApplication::applicationDirPath()).filePath("window_pictures");
     QDir().mkpath(folder);

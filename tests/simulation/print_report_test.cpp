@@ -1,8 +1,8 @@
 // Printing the report: through the printer double, and through the real Qt printer into a PDF.
 #include "simulation/print_report.h"
 
+#include "results/report_file.h"
 #include "shell/qt_printing.h"
-#include "simulation/report_file.h"
 #include "tests/support/test_session.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +77,8 @@ TEST(QtPrinter, ReportPrintedToPdfHoldsEveryLineInOrderOnLandscapePages) {
     QtPrinterService printer;
     const QString pdf = session.dir.filePath(QStringLiteral("report.pdf"));
     printer.printToPdfFile(pdf);
-    AppContext ctx{session.state, session.forms,   session.boxes,     session.end,
-                   printer,       session.dialogs, session.dir.path()};
+    AppContext ctx{session.state,   session.forms, session.boxes, session.end,       printer,
+                   session.dialogs, session.links, session.links, session.dir.path()};
     PrintReport(ctx, nullptr);
     ASSERT_TRUE(QFile::exists(pdf));
 

@@ -3,9 +3,9 @@
 
 #include "app/end_window.h"
 #include "app/thinned_entry.h"
+#include "results/table_sources.h"
 #include "shell/guard.h"
 #include "shell/regional.h"
-#include "simulation/table_sources.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "model/site.h"
 #include "model/stand_completion.h"
 #include "model/thinning.h"
+#include "results/grid.h"
 #include "shell/regional.h"
-#include "simulation/grid.h"
 
 #include <QString>
 #include <QStringList>

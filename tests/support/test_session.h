@@ -1,6 +1,7 @@
 // One run of Talvek with every shell service replaced by a double and a temporary program folder.
 #pragma once
 
+#include "app/window_links.h"
 #include "shell/app_context.h"
 #include "shell/doubles.h"
 #include "shell/forms.h"
@@ -10,7 +11,9 @@
 namespace talvek::testing {
 
 struct TestSession {
-    TestSession() : ctx{state, forms, boxes, end, printer, dialogs, dir.path()} { forms.setContext(&ctx); }
+    TestSession() : ctx{state, forms, boxes, end, printer, dialogs, links, links, dir.path()} {
+        forms.setContext(&ctx);
+    }
     ~TestSession() { forms.closeAllExcept(nullptr); }
     TestSession(const TestSession&) = delete;
     TestSession& operator=(const TestSession&) = delete;
@@ -22,6 +25,7 @@ struct TestSession {
     RecordingProgramEnd end;
     RecordingPrinter printer;
     ScriptedFileDialogs dialogs;
+    WindowLinks links{forms};
     AppContext ctx;
 };
 

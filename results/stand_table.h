@@ -4,7 +4,7 @@
 
 #include "model/shared_state.h"
 #include "model/taper.h"
-#include "simulation/grid.h"
+#include "results/grid.h"
 
 #include <QString>
 

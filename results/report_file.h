@@ -2,7 +2,7 @@
 // Windows-1252 bytes, every line ended by CR LF.
 #pragma once
 
-#include "simulation/grid.h"
+#include "results/grid.h"
 
 #include <QString>
 #include <QStringList>

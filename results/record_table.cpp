@@ -1,4 +1,4 @@
-#include "simulation/record_table.h"
+#include "results/record_table.h"
 
 #include "shell/message_boxes.h"
 

@@ -1,5 +1,5 @@
 // The stand table as data: which classes it shows, its Total row, its panel and its two checks.
-#include "simulation/stand_table.h"
+#include "results/stand_table.h"
 
 #include <gtest/gtest.h>
 

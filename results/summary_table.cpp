@@ -1,7 +1,7 @@
-#include "simulation/summary_table.h"
+#include "results/summary_table.h"
 
+#include "results/stand_table.h"
 #include "shell/regional.h"
-#include "simulation/stand_table.h"
 
 #include <array>
 

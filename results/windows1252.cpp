@@ -1,4 +1,4 @@
-#include "simulation/windows1252.h"
+#include "results/windows1252.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "simulation/report_file.h"
+#include "results/report_file.h"
 
 #include "model/shared_state.h"
+#include "results/windows1252.h"
 #include "shell/regional.h"
 #include "shell/run_time_error.h"
-#include "simulation/windows1252.h"
 
 #include <QDir>
 #include <QFile>

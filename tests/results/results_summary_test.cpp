@@ -1,5 +1,5 @@
 // The summary's grid of the record table and its chart of volume by age, as data.
-#include "simulation/summary_table.h"
+#include "results/summary_table.h"
 #include "tests/support/results_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // options dialog, which its window reads there.
 #pragma once
 
-#include "simulation/stand_table.h"
+#include "results/stand_table.h"
 
 namespace talvek {
 

@@ -1,7 +1,9 @@
 // The record table's rows and its limit of 34.
-#include "simulation/record_table.h"
+#include "results/record_table.h"
 
-#include "shell/doubles.h"
+#include "shell/message_box_double.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "simulation/stand_table.h"
+#include "results/stand_table.h"
 
 #include "model/site.h"
 #include "model/weibull.h"

@@ -1,4 +1,4 @@
-#include "simulation/table_sources.h"
+#include "results/table_sources.h"
 
 namespace talvek {
 

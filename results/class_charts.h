@@ -1,8 +1,8 @@
 // Charts by diameter class, as plain data from the stand-table grids.
 #pragma once
 
-#include "simulation/chart_data.h"
-#include "simulation/grid.h"
+#include "results/chart_data.h"
+#include "results/grid.h"
 
 namespace talvek {
 

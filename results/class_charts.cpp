@@ -1,4 +1,4 @@
-#include "simulation/class_charts.h"
+#include "results/class_charts.h"
 
 #include "shell/regional.h"
 

@@ -1,5 +1,5 @@
 // The report file's line layouts, its bytes and its appending.
-#include "simulation/report_file.h"
+#include "results/report_file.h"
 
 #include "model/shared_state.h"
 #include "shell/run_time_error.h"

@@ -1,4 +1,4 @@
-#include "simulation/grid.h"
+#include "results/grid.h"
 
 #include <stdexcept>
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "model/shared_state.h"
-#include "simulation/chart_data.h"
-#include "simulation/grid.h"
+#include "results/chart_data.h"
+#include "results/grid.h"
 
 #include <QString>
 

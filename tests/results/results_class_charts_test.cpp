@@ -1,5 +1,5 @@
 // Charts by diameter class from the stand-table grids, as data.
-#include "simulation/class_charts.h"
+#include "results/class_charts.h"
 #include "tests/support/results_fixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "simulation/chart_data.h"
+#include "results/chart_data.h"
 
 namespace talvek {
 

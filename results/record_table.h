@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/shared_state.h"
-#include "simulation/grid.h"
+#include "results/grid.h"
 
 namespace talvek {
 
