@@ -5,6 +5,7 @@
 #include "app/stand_data_dialog.h"
 #include "model/class_stand.h"
 #include "model/weibull.h"
+#include "model/whole_number.h"
 #include "shell/message_boxes.h"
 #include "shell/message_titles.h"
 #include "shell/regional.h"
@@ -124,8 +125,7 @@ void Form4::confirmParameters() {
 bool Form4::parametersRefused(double trees, double basalArea, double dmin, double percentile) {
     QString why;
     if (trees == 0) why = QStringLiteral("O nº de árvores vivas deve ser superior a zero.");
-    else if (roundHalfEven(trees + 0.5) > 32767)
-        why = QStringLiteral("O nº de árvores vivas deve ser inferior a 32767.");
+    else if (!fitsWhole(trees + 0.5)) why = QStringLiteral("O nº de árvores vivas deve ser inferior a 32767.");
     else if (basalArea == 0) why = QStringLiteral("A área basal deve ser superior a zero.");
     else if (!(percentile > 0.9 * dmin))
         why = QStringLiteral("O 95º percentil deve ser superior a 0.9 vezes o DAP mínimo.");
@@ -163,7 +163,7 @@ bool Form4::classesRefused() {
             refuse(QStringLiteral("Nº de árvores inválido!"));
             return true;
         }
-        if (roundHalfEven(toNumber(t)) > 32767) {
+        if (!fitsWhole(toNumber(t))) {
             refuse(QStringLiteral("O nº de árvores de cada classe não pode exceder 32767."));
             return true;
         }
