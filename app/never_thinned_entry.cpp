@@ -57,7 +57,7 @@ void Form3::cmdOK_Click() {
             ctx_.forms.unload<Form3>();
         return;
     }
-    if (!readsAsNumber(text) || toNumber(text) < 0) {
+    if (!readsAsNonNegative(text)) {
         ctx_.boxes.critical(kInvalidData, kInvalidData);
         return;
     }

@@ -98,7 +98,7 @@ void Form4::cmdOK_Click() {
 
 void Form4::confirmParameters() {
     for (QLineEdit* b : {txtAvivas, txtAbasal, txtDmin, txtDp93}) {
-        if (!readsAsNumber(b->text()) || toNumber(b->text()) < 0) {
+        if (!readsAsNonNegative(b->text())) {
             refuse(QStringLiteral("Parâmetros do povoamento Inválidos"));
             return;
         }
@@ -159,7 +159,7 @@ bool Form4::classesRefused() {
     for (QLineEdit* b : txt1) {
         const QString t = b->text();
         if (t.isEmpty()) continue;
-        if (!readsAsNumber(t) || toNumber(t) < 0) {
+        if (!readsAsNonNegative(t)) {
             refuse(QStringLiteral("Nº de árvores inválido!"));
             return true;
         }
