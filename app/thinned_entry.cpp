@@ -174,20 +174,14 @@ bool Form4::classesRefused() {
 /// The fit on the trial stand; refused when the model cannot make it.
 bool Form4::fits(SharedState& trial, double trees, double percentile) {
     try {
-        fitDistribution(trial, trees, percentile);
+        const ShapeFit fit = fitToPercentile(trial.gBA.toNumber(), trees, trial.gA.toNumber(), percentile);
+        trial.gC = fit.shape;
+        trial.gB = fit.scale;
     } catch (const ComputationFailure&) {
         refuse(QStringLiteral("Com estes dados o modelo não consegue ajustar a distribuição dos diâmetros."));
         return false;
     }
     return true;
-}
-
-void Form4::fitDistribution(SharedState& s, double trees, double percentile) {
-    const double a = s.gA.toNumber();
-    double c = 0;
-    CFIND(s.gBA.toNumber(), trees, a, percentile, c);
-    s.gC = c;
-    s.gB = scaleForPercentile(a, percentile, c);
 }
 
 /// Takes the trial stand when its table can be built and shown in the results, then finishes.
