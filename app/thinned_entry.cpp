@@ -114,7 +114,7 @@ void Form4::confirmParameters() {
     trial.gTS = trees;
     trial.gBA = basalArea;
     trial.gDapMin = dmin;
-    trial.gA = 0.9 * dmin;
+    trial.gA = locationFromMinimum(dmin);
     if (!fits(trial, trees, percentile)) return;
     trial.gTS = roundHalfEven(trees + 0.5);  // the fit used the count as typed
     if (take(trial, basalArea)) ctx_.typedParameters = TypedParameters{basalArea, percentile};
@@ -127,7 +127,7 @@ bool Form4::parametersRefused(double trees, double basalArea, double dmin, doubl
     if (trees == 0) why = QStringLiteral("O nº de árvores vivas deve ser superior a zero.");
     else if (!fitsWhole(trees + 0.5)) why = QStringLiteral("O nº de árvores vivas deve ser inferior a 32767.");
     else if (basalArea == 0) why = QStringLiteral("A área basal deve ser superior a zero.");
-    else if (!(percentile > 0.9 * dmin))
+    else if (!(percentile > locationFromMinimum(dmin)))
         why = QStringLiteral("O 95º percentil deve ser superior a 0.9 vezes o DAP mínimo.");
     if (why.isEmpty()) return false;
     refuse(why);
@@ -150,7 +150,7 @@ void Form4::confirmClasses() {
     trial.gTS = stand.trees;
     trial.gBA = stand.basalArea;
     trial.gDapMin = stand.dmin;
-    trial.gA = 0.9 * stand.dmin;
+    trial.gA = locationFromMinimum(stand.dmin);
     if (fits(trial, stand.trees, stand.percentile) && take(trial, std::nullopt)) ctx_.typedParameters.reset();
 }
 

@@ -97,4 +97,6 @@ ShapeFit fitToPercentile(double ba, double ts, double a, double d95) {
     return fit;
 }
 
+double locationFromMinimum(double dmin) { return 0.9 * dmin; }
+
 }  // namespace talvek

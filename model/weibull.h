@@ -33,4 +33,7 @@ struct ShapeFit {
 /// 95th-percentile diameter d95 (cm), then the scale that puts d95 there.
 ShapeFit fitToPercentile(double ba, double ts, double a, double d95);
 
+/// The location (cm) of a stand whose smallest diameter is dmin (cm): 0.9 dmin.
+double locationFromMinimum(double dmin);
+
 }  // namespace talvek
