@@ -4,8 +4,6 @@
 #include "shell/message_boxes.h"
 #include "shell/print_picture.h"
 #include "shell/printing.h"
-#include "shell/program_end.h"
-#include "shell/report_folder.h"
 #include "simulation/print_report.h"
 #include "simulation/summary_window.h"
 
@@ -151,9 +149,6 @@ void Terminar::cmdNovaSimulacao_Click() {
     ctx.forms.showWithoutOwner<Entrada>();
 }
 
-void Terminar::cmdsair_Click() {
-    deleteTempFiles(ctx_.reportFolder, ctx_.claim);
-    ctx_.endProgram();
-}
+void Terminar::cmdsair_Click() { leaveProgram(ctx_); }
 
 }  // namespace talvek

@@ -130,10 +130,12 @@ void Entrada::Sim_Click() {
 
 void Entrada::Ajuda_Click() { ctx_.forms.showWithOwner<frmAbout>(); }
 
-void Entrada::Sair_Click() {
-    deleteTempFiles(ctx_.reportFolder, ctx_.claim);
-    ctx_.endProgram();
+void leaveProgram(AppContext& ctx) {
+    deleteTempFiles(ctx.reportFolder, ctx.claim);
+    ctx.endProgram();
 }
+
+void Entrada::Sair_Click() { leaveProgram(ctx_); }
 
 void Entrada::formUnload() {
     if (ctx_.state.gNovaSim != "Sim") {
