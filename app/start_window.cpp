@@ -7,6 +7,7 @@
 #include "app/stand_data_dialog.h"
 #include "shell/program_end.h"
 #include "shell/report_folder.h"
+#include "shell/tab_order.h"
 #include "shell/twips.h"
 
 #include <QFrame>
@@ -64,9 +65,7 @@ void Entrada::buildButtons(QWidget* inner) {
         b->move(x, 4);
         x += kButtonSide + 2;
     }
-    setTabOrder(cmdParametros, cmdSimulacao);
-    setTabOrder(cmdSimulacao, cmdAjuda);
-    setTabOrder(cmdAjuda, cmdsair);
+    chainTabOrder({cmdParametros, cmdSimulacao, cmdAjuda, cmdsair});
 
     onClick(cmdParametros, [this] { OModelo_Click(); });
     onClick(cmdSimulacao, [this] { Sim_Click(); });
