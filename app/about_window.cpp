@@ -18,6 +18,10 @@ namespace {
 constexpr int kLogoSide = 40;
 }  // namespace
 
+QString versionText() {
+    return formatFixed(TALVEK_VERSION_MAJOR, 0) + QStringLiteral(".") + formatFixed(TALVEK_VERSION_MINOR, 0);
+}
+
 frmAbout::frmAbout(AppContext& ctx) : FormBase(ctx) {
     auto* separator = new QFrame(this);  // the etched line under the title block
     separator->setObjectName("Line1");
@@ -113,8 +117,7 @@ QWidget* frmAbout::buildCredits() {
 }
 
 void frmAbout::formLoad() {
-    setWindowTitle(QString::fromUtf8(kApplicationTitle) + QStringLiteral(" vs ") +
-                   formatFixed(TALVEK_VERSION_MAJOR, 0) + QStringLiteral(".") + formatFixed(TALVEK_VERSION_MINOR, 0));
+    setWindowTitle(QString::fromUtf8(kApplicationTitle) + QStringLiteral(" vs ") + versionText());
     Label1->setText(lblTitle->text());
     Label1->adjustSize();
 }

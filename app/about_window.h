@@ -12,6 +12,9 @@
 
 namespace talvek {
 
+/// The build's version, "major.minor", as the about window and the application name it.
+QString versionText();
+
 class frmAbout : public FormBase<QWidget> {
     Q_OBJECT
 public:

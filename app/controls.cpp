@@ -31,14 +31,6 @@ QLineEdit* labelledBox(QWidget* parent, QGridLayout* grid, const char* name, con
     return box;
 }
 
-void chainTabOrder(std::initializer_list<QWidget*> widgets) {
-    QWidget* previous = nullptr;
-    for (QWidget* w : widgets) {
-        if (previous) QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
-}
-
 void clearSelection(std::initializer_list<QRadioButton*> options) {
     for (QRadioButton* o : options) {
         o->setAutoExclusive(false);  // an exclusive group never lets its last choice go

@@ -20,9 +20,6 @@ void makeFixedDialog(QWidget* window);
 QLineEdit* labelledBox(QWidget* parent, QGridLayout* grid, const char* name, const QString& label,
                        const QString& text = {});
 
-/// Focus moves through the widgets in the order given.
-void chainTabOrder(std::initializer_list<QWidget*> widgets);
-
 /// Leaves none of the buttons of a group selected.
 void clearSelection(std::initializer_list<QRadioButton*> options);
 

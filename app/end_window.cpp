@@ -4,8 +4,7 @@
 #include "shell/message_boxes.h"
 #include "shell/print_picture.h"
 #include "shell/printing.h"
-#include "shell/program_end.h"
-#include "shell/report_folder.h"
+#include "shell/tab_order.h"
 #include "simulation/print_report.h"
 #include "simulation/summary_window.h"
 
@@ -100,10 +99,7 @@ Terminar::Terminar(AppContext& ctx) : FormBase(ctx) {
     layout->addWidget(Frame1);
     layout->addWidget(cmdsair);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(cmdGrafSim, cmdImprimirSim);
-    setTabOrder(cmdImprimirSim, cmdSalvarSim);
-    setTabOrder(cmdSalvarSim, cmdNovaSimulacao);
-    setTabOrder(cmdNovaSimulacao, cmdsair);
+    chainTabOrder({cmdGrafSim, cmdImprimirSim, cmdSalvarSim, cmdNovaSimulacao, cmdsair});
 
     onClick(cmdGrafSim, [this] { cmdGrafSim_Click(); });
     onClick(cmdImprimirSim, [this] { cmdImprimirSim_Click(); });
@@ -151,9 +147,6 @@ void Terminar::cmdNovaSimulacao_Click() {
     ctx.forms.showWithoutOwner<Entrada>();
 }
 
-void Terminar::cmdsair_Click() {
-    deleteTempFiles(ctx_.reportFolder, ctx_.claim);
-    ctx_.endProgram();
-}
+void Terminar::cmdsair_Click() { leaveProgram(ctx_); }
 
 }  // namespace talvek

@@ -3,6 +3,7 @@
 #include "shell/app_context.h"
 #include "shell/message_boxes.h"
 #include "shell/message_titles.h"
+#include "shell/regional.h"
 
 namespace talvek {
 
@@ -12,5 +13,7 @@ bool askToLeave(AppContext& ctx, const QString& question) {
     ctx.boxes.question(title, QStringLiteral("Para continuar necessita de preencher todos os requesitos."));
     return false;
 }
+
+bool readsAsNonNegative(const QString& text) { return readsAsNumber(text) && toNumber(text) >= 0; }
 
 }  // namespace talvek

@@ -2,7 +2,6 @@
 #include "app/about_window.h"
 #include "app/application.h"
 #include "app/platform_texts.h"
-#include "shell/regional.h"
 
 #include <QApplication>
 
@@ -10,8 +9,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     talvek::installPortugueseQtTexts(app);
     QApplication::setApplicationName(QString::fromUtf8(talvek::kApplicationTitle));
-    QApplication::setApplicationVersion(talvek::formatFixed(TALVEK_VERSION_MAJOR, 0) + QStringLiteral(".") +
-                                        talvek::formatFixed(TALVEK_VERSION_MINOR, 0));
+    QApplication::setApplicationVersion(talvek::versionText());
     QApplication::setQuitOnLastWindowClosed(false);
     talvek::Application talvek;
     talvek.start();

@@ -4,6 +4,7 @@
 #include "app/entry_questions.h"
 #include "app/stand_data_dialog.h"
 #include "model/stand_completion.h"
+#include "model/whole_number.h"
 #include "shell/message_boxes.h"
 #include "shell/message_titles.h"
 #include "shell/regional.h"
@@ -56,7 +57,7 @@ void Form3::cmdOK_Click() {
             ctx_.forms.unload<Form3>();
         return;
     }
-    if (!readsAsNumber(text) || toNumber(text) < 0) {
+    if (!readsAsNonNegative(text)) {
         ctx_.boxes.critical(kInvalidData, kInvalidData);
         return;
     }
@@ -78,9 +79,8 @@ void Form3::cmdOK_Click() {
 /// The count the completion cannot take, or that no option tells the kind of.
 bool Form3::refused(double count) {
     QString why;
-    const double whole = roundHalfEven(count);
-    if (whole < 1) why = QStringLiteral("O nº de árvores por hectare deve ser superior a zero.");
-    else if (whole > 32767) why = QStringLiteral("O nº de árvores por hectare não pode exceder 32767.");
+    if (roundHalfEven(count) < 1) why = QStringLiteral("O nº de árvores por hectare deve ser superior a zero.");
+    else if (!fitsWhole(count)) why = QStringLiteral("O nº de árvores por hectare não pode exceder 32767.");
     else if (!optArvVivas->isChecked() && !optArvPlant->isChecked())
         why = QStringLiteral("Indique se o nº de árvores é de árvores vivas ou de árvores plantadas.");
     if (why.isEmpty()) return false;

@@ -6,6 +6,7 @@
 #include "shell/message_titles.h"
 #include "shell/number_box.h"
 #include "shell/regional.h"
+#include "shell/tab_order.h"
 
 #include <QDate>
 #include <QGridLayout>

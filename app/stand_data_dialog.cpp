@@ -6,6 +6,7 @@
 #include "app/start_window.h"
 #include "app/thinned_entry.h"
 #include "model/site.h"
+#include "model/whole_number.h"
 #include "shell/message_boxes.h"
 #include "shell/message_titles.h"
 #include "shell/number_box.h"
@@ -34,14 +35,11 @@ const QString kMissingHeight =
 const QString kMissingClass =
     QStringLiteral("Para continuar necessita de preencher correctamente a Classe de qualidade...");
 
-/// The stand table shows the age and the site index as 16-bit whole numbers.
-bool showsWhole(double x) { return roundHalfEven(x) <= 32767; }
-
 /// The site index of a typed age and dominant height, when the table can show it.
 std::optional<double> siteIndexOf(double age, double hdom) {
     try {
         const double si = SF(age, hdom);
-        if (showsWhole(si)) return si;
+        if (fitsWhole(si)) return si;  // the stand table shows it as a 16-bit whole number
     } catch (const ComputationFailure&) {}
     return std::nullopt;
 }
@@ -195,7 +193,7 @@ void Form2::OPCOESFORM2(SharedValue& saG, SharedValue& htdcG, SharedValue& s) {
         refuse(QStringLiteral("A idade do povoamento deve ser superior a zero."));
         return;
     }
-    if (!showsWhole(age)) {
+    if (!fitsWhole(age)) {
         refuse(QStringLiteral("A idade do povoamento não pode exceder 32767 anos."));
         return;
     }

@@ -7,6 +7,7 @@
 #include "app/stand_data_dialog.h"
 #include "shell/program_end.h"
 #include "shell/report_folder.h"
+#include "shell/tab_order.h"
 #include "shell/twips.h"
 
 #include <QFrame>
@@ -64,9 +65,7 @@ void Entrada::buildButtons(QWidget* inner) {
         b->move(x, 4);
         x += kButtonSide + 2;
     }
-    setTabOrder(cmdParametros, cmdSimulacao);
-    setTabOrder(cmdSimulacao, cmdAjuda);
-    setTabOrder(cmdAjuda, cmdsair);
+    chainTabOrder({cmdParametros, cmdSimulacao, cmdAjuda, cmdsair});
 
     onClick(cmdParametros, [this] { OModelo_Click(); });
     onClick(cmdSimulacao, [this] { Sim_Click(); });
@@ -130,10 +129,12 @@ void Entrada::Sim_Click() {
 
 void Entrada::Ajuda_Click() { ctx_.forms.showWithOwner<frmAbout>(); }
 
-void Entrada::Sair_Click() {
-    deleteTempFiles(ctx_.reportFolder, ctx_.claim);
-    ctx_.endProgram();
+void leaveProgram(AppContext& ctx) {
+    deleteTempFiles(ctx.reportFolder, ctx.claim);
+    ctx.endProgram();
 }
+
+void Entrada::Sair_Click() { leaveProgram(ctx_); }
 
 void Entrada::formUnload() {
     if (ctx_.state.gNovaSim != "Sim") {

@@ -11,6 +11,10 @@
 
 namespace talvek {
 
+/// "Sair" of the start and the end window: every report file of the program folder goes,
+/// then the program ends.
+void leaveProgram(AppContext& ctx);
+
 class Entrada : public FormBase<QMainWindow> {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "app/stand_data_dialog.h"
 #include "model/class_stand.h"
 #include "model/weibull.h"
+#include "model/whole_number.h"
 #include "shell/message_boxes.h"
 #include "shell/message_titles.h"
 #include "shell/regional.h"
@@ -97,7 +98,7 @@ void Form4::cmdOK_Click() {
 
 void Form4::confirmParameters() {
     for (QLineEdit* b : {txtAvivas, txtAbasal, txtDmin, txtDp93}) {
-        if (!readsAsNumber(b->text()) || toNumber(b->text()) < 0) {
+        if (!readsAsNonNegative(b->text())) {
             refuse(QStringLiteral("Parâmetros do povoamento Inválidos"));
             return;
         }
@@ -113,7 +114,7 @@ void Form4::confirmParameters() {
     trial.gTS = trees;
     trial.gBA = basalArea;
     trial.gDapMin = dmin;
-    trial.gA = 0.9 * dmin;
+    trial.gA = locationFromMinimum(dmin);
     if (!fits(trial, trees, percentile)) return;
     trial.gTS = roundHalfEven(trees + 0.5);  // the fit used the count as typed
     if (take(trial, basalArea)) ctx_.typedParameters = TypedParameters{basalArea, percentile};
@@ -124,10 +125,9 @@ void Form4::confirmParameters() {
 bool Form4::parametersRefused(double trees, double basalArea, double dmin, double percentile) {
     QString why;
     if (trees == 0) why = QStringLiteral("O nº de árvores vivas deve ser superior a zero.");
-    else if (roundHalfEven(trees + 0.5) > 32767)
-        why = QStringLiteral("O nº de árvores vivas deve ser inferior a 32767.");
+    else if (!fitsWhole(trees + 0.5)) why = QStringLiteral("O nº de árvores vivas deve ser inferior a 32767.");
     else if (basalArea == 0) why = QStringLiteral("A área basal deve ser superior a zero.");
-    else if (!(percentile > 0.9 * dmin))
+    else if (!(percentile > locationFromMinimum(dmin)))
         why = QStringLiteral("O 95º percentil deve ser superior a 0.9 vezes o DAP mínimo.");
     if (why.isEmpty()) return false;
     refuse(why);
@@ -150,7 +150,7 @@ void Form4::confirmClasses() {
     trial.gTS = stand.trees;
     trial.gBA = stand.basalArea;
     trial.gDapMin = stand.dmin;
-    trial.gA = 0.9 * stand.dmin;
+    trial.gA = locationFromMinimum(stand.dmin);
     if (fits(trial, stand.trees, stand.percentile) && take(trial, std::nullopt)) ctx_.typedParameters.reset();
 }
 
@@ -159,11 +159,11 @@ bool Form4::classesRefused() {
     for (QLineEdit* b : txt1) {
         const QString t = b->text();
         if (t.isEmpty()) continue;
-        if (!readsAsNumber(t) || toNumber(t) < 0) {
+        if (!readsAsNonNegative(t)) {
             refuse(QStringLiteral("Nº de árvores inválido!"));
             return true;
         }
-        if (roundHalfEven(toNumber(t)) > 32767) {
+        if (!fitsWhole(toNumber(t))) {
             refuse(QStringLiteral("O nº de árvores de cada classe não pode exceder 32767."));
             return true;
         }
@@ -174,20 +174,14 @@ bool Form4::classesRefused() {
 /// The fit on the trial stand; refused when the model cannot make it.
 bool Form4::fits(SharedState& trial, double trees, double percentile) {
     try {
-        fitDistribution(trial, trees, percentile);
+        const ShapeFit fit = fitToPercentile(trial.gBA.toNumber(), trees, trial.gA.toNumber(), percentile);
+        trial.gC = fit.shape;
+        trial.gB = fit.scale;
     } catch (const ComputationFailure&) {
         refuse(QStringLiteral("Com estes dados o modelo não consegue ajustar a distribuição dos diâmetros."));
         return false;
     }
     return true;
-}
-
-void Form4::fitDistribution(SharedState& s, double trees, double percentile) {
-    const double a = s.gA.toNumber();
-    double c = 0;
-    CFIND(s.gBA.toNumber(), trees, a, percentile, c);
-    s.gC = c;
-    s.gB = scaleForPercentile(a, percentile, c);
 }
 
 /// Takes the trial stand when its table can be built and shown in the results, then finishes.

@@ -46,7 +46,6 @@ private:
     bool parametersRefused(double trees, double basalArea, double dmin, double percentile);
     bool classesRefused();
     bool fits(SharedState& trial, double trees, double percentile);
-    static void fitDistribution(SharedState& s, double trees, double percentile);
     /// Stores the trial stand when its table can be built; false after refusing it.
     bool take(const SharedState& trial, std::optional<double> typedBasalArea);
     void finish();

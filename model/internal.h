@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/shared_state.h"
+#include "model/weibull.h"
 
 namespace talvek::detail {
 
@@ -46,15 +47,6 @@ inline double ln(double x) {
     return finite(std::log(x));
 }
 
-/// Fits the shape c to basal area ba (m2/ha), trees ts, location a (cm) and the
-/// 95th-percentile diameter d95 (cm), and returns the scale (cm) that puts d95 there.
-double fitToPercentile(double ba, double ts, double a, double d95, double& c);
-
-struct ShapeFit {
-    double shape = 0;  ///< Weibull c
-    double scale = 0;  ///< cm, Weibull b
-};
-
 /// Acceptance check of a new fit against the stand before: a, b, c, trees, then the
 /// new a, b, c, trees; writes 1 to accept.
 using FitCheck = void (*)(double, double, double, double, double, double, double, double, int&);
@@ -66,7 +58,7 @@ template <class Adjust> ShapeFit fitWithRetries(double ba, double ts, const doub
                                                 FitCheck check, double a, double b, double c, double n, Adjust adjust) {
     ShapeFit fit;
     for (int i = 0; i < 50; ++i) {
-        fit.scale = fitToPercentile(ba, ts, loc, d95, fit.shape);
+        fit = fitToPercentile(ba, ts, loc, d95);
         int ok = 0;
         check(a, b, c, n, loc, fit.scale, fit.shape, ts, ok);
         if (ok == 1) return fit;

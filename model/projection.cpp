@@ -25,7 +25,7 @@ void PSTAND(double t1, double g1, double n1, double s, double a1, double b1, dou
     const double spread = power(quotient(g, n1), 0.5);
     const double d95 = finite(154.155144 * spread * expo(r * (2.919335 - 0.034485 * h1) - 0.009172 * dt));  ///< cm
     const double dMin = finite(44.995291 * spread * expo(r * (0.039053 * h1 - 6.721703) + 0.062039 * dt));  ///< cm
-    double loc = 0.9 * dMin;                                                                                ///< cm
+    double loc = locationFromMinimum(dMin);                                                                 ///< cm
     if (loc < a1) loc = a1;  // the location never moves down
 
     // A rejected fit is retried 0.1 cm higher; after the last rejection that higher

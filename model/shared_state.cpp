@@ -1,6 +1,7 @@
 #include "model/shared_state.h"
 
 #include "model/number_text.h"
+#include "model/whole_number.h"
 
 #include <array>
 #include <charconv>
@@ -10,9 +11,8 @@
 namespace talvek {
 
 SharedValue SharedValue::whole(long long v) {
-    if (v < -32768 || v > 32767) throw ComputationFailure("Overflow: the value does not fit a 16-bit whole number");
     SharedValue s;
-    s.v_ = static_cast<std::int16_t>(v);
+    s.v_ = toWhole(static_cast<double>(v));
     return s;
 }
 

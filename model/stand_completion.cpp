@@ -43,16 +43,15 @@ void USTAND(SharedValue& age, [[maybe_unused]] SharedValue& si, SharedValue& hdo
     const double dMin = finite(12.302998 * power(h, 1.617991) * power(live, -0.687786));  ///< cm
     const double d95 = finite(2.754927 * power(h, 1.445365) * power(live, -0.161445));    ///< cm
     const double loc = 0.5 * dMin;                                                        ///< cm
-    double shape = 0;
-    const double scale = fitToPercentile(area, live, loc, d95, shape);  ///< cm
+    const ShapeFit fit = fitToPercentile(area, live, loc, d95);
 
     ts = live;
     if (!plantedGiven) tp = planted;
     ba = area;
     dmin = dMin;
     a = loc;
-    b = scale;
-    c = shape;
+    b = fit.scale;
+    c = fit.shape;
     if (area > kMaxBasalArea) throw ModelRangeStop{kStopOutOfRange, kTitleResultsInconsistent};
 }
 

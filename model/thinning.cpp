@@ -36,7 +36,7 @@ void SELECT([[maybe_unused]] double age, [[maybe_unused]] double si, double a, d
     // Taking the small trees never lowers these diameters.
     if (!(d95r > d95)) d95r = d95;
     if (!(dminr > dmin)) dminr = dmin;
-    double loc = 0.9 * dminr;  ///< cm
+    double loc = locationFromMinimum(dminr);  ///< cm
     if (loc < a) loc = a;
 
     // A rejected fit is retried with a percentile 0.1 cm lower: a narrower upper tail.

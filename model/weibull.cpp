@@ -90,9 +90,13 @@ void CFIND(double ba, double ts, double a, double d95, double& c) {
 
 double scaleForPercentile(double a, double d95, double c) { return quotient(d95 - a, power(kLn20, quotient(1.0, c))); }
 
-double detail::fitToPercentile(double ba, double ts, double a, double d95, double& c) {
-    CFIND(ba, ts, a, d95, c);
-    return scaleForPercentile(a, d95, c);
+ShapeFit fitToPercentile(double ba, double ts, double a, double d95) {
+    ShapeFit fit;
+    CFIND(ba, ts, a, d95, fit.shape);
+    fit.scale = scaleForPercentile(a, d95, fit.shape);
+    return fit;
 }
+
+double locationFromMinimum(double dmin) { return 0.9 * dmin; }
 
 }  // namespace talvek

@@ -24,4 +24,16 @@ void CFIND(double ba, double ts, double a, double d95, double& c);
 /// Scale (cm) that puts d95 (cm) at the 95th percentile for location a (cm) and shape c.
 double scaleForPercentile(double a, double d95, double c);
 
+struct ShapeFit {
+    double shape = 0;  ///< Weibull c
+    double scale = 0;  ///< cm, Weibull b
+};
+
+/// Fits the shape to basal area ba (m2/ha), trees ts, location a (cm) and the
+/// 95th-percentile diameter d95 (cm), then the scale that puts d95 there.
+ShapeFit fitToPercentile(double ba, double ts, double a, double d95);
+
+/// The location (cm) of a stand whose smallest diameter is dmin (cm): 0.9 dmin.
+double locationFromMinimum(double dmin);
+
 }  // namespace talvek

@@ -1,5 +1,6 @@
 #include "results/class_charts.h"
 
+#include "model/whole_number.h"
 #include "shell/regional.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "model/site.h"
 #include "model/weibull.h"
+#include "model/whole_number.h"
 #include "shell/regional.h"
 
 #include <QStringList>

@@ -1,5 +1,6 @@
 #include "results/summary_table.h"
 
+#include "model/whole_number.h"
 #include "results/stand_table.h"
 #include "shell/regional.h"
 

@@ -14,17 +14,6 @@ bool readsAsNumber(const QString& text) { return readNumber(text.toStdString()).
 
 double toNumber(const QString& text) { return numberFromText(text.toStdString()); }
 
-double roundHalfEven(double x) {
-    if (!std::isfinite(x)) throw ComputationFailure("Overflow");
-    return std::nearbyint(x);  // the default rounding mode rounds ties to even
-}
-
-std::int16_t toWhole(double x) {
-    const double r = roundHalfEven(x);
-    if (r < -32768.0 || r > 32767.0) throw ComputationFailure("Overflow");
-    return static_cast<std::int16_t>(r);
-}
-
 QString formatFixed(double x, int decimals) {
     if (!std::isfinite(x)) throw ComputationFailure("Overflow");
     // The exact binary value decides a tie, so look far past the last shown digit.

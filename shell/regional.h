@@ -3,8 +3,6 @@
 
 #include <QString>
 
-#include <cstdint>
-
 namespace talvek {
 
 /// A text reads as a number when it is a decimal number written with a point, as
@@ -13,12 +11,6 @@ bool readsAsNumber(const QString& text);
 
 /// The text converted to a number; throws ComputationFailure when it does not read as one.
 double toNumber(const QString& text);
-
-/// Rounds half to even (2.5 gives 2, 3.5 gives 4); throws on NaN or infinity.
-double roundHalfEven(double x);
-
-/// Half to even into a 16-bit whole number; throws ComputationFailure beyond -32768..32767.
-std::int16_t toWhole(double x);
 
 /// The patterns "0", "0.0", "0.00": decimals 0..2, point, no grouping. A tie of the exact
 /// binary value rounds away from zero; a value that rounds to zero shows no minus sign.

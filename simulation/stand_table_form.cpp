@@ -2,6 +2,7 @@
 
 #include "shell/option_texts.h"
 #include "shell/print_picture.h"
+#include "shell/tab_order.h"
 #include "simulation/picture_button.h"
 #include "simulation/print_report.h"
 
@@ -106,10 +107,7 @@ void StandTableForm::addButtons(const QString& projectCaption, QPushButton* othe
     row->addWidget(chart);
     layout_->addLayout(row);
     // Tab follows the row from left to right, whatever order the buttons were made in.
-    setTabOrder(cmdProjectar, other);
-    setTabOrder(other, cmdTerminar);
-    setTabOrder(cmdTerminar, cmdImprimir);
-    setTabOrder(cmdImprimir, chart);
+    chainTabOrder({cmdProjectar, other, cmdTerminar, cmdImprimir, chart});
 }
 
 void StandTableForm::cmdImprimir_Click() { PrintReport(ctx_, this); }

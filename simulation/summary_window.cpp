@@ -4,6 +4,7 @@
 #include "shell/option_texts.h"
 #include "shell/printing.h"
 #include "shell/simulation_end.h"
+#include "shell/tab_order.h"
 #include "simulation/chart_window_parts.h"
 #include "simulation/close_on_deactivation.h"
 
@@ -63,8 +64,7 @@ Form10::Form10(AppContext& ctx) : FormBase(ctx) {
     layout->addWidget(GrelhaTotalView, 1);
     layout->addWidget(MSChart1, 0, Qt::AlignHCenter);
     layout->addLayout(buttons);
-    setTabOrder(cmdVoltar, cmdImprimir);
-    setTabOrder(cmdImprimir, GrelhaTotalView);
+    chainTabOrder({cmdVoltar, cmdImprimir, GrelhaTotalView});
 
     onClick(cmdImprimir, [this] { cmdImprimir_Click(); });
     onClick(cmdVoltar, [this] { cmdVoltar_Click(); });

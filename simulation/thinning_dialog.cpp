@@ -1,6 +1,7 @@
 #include "simulation/thinning_dialog.h"
 
 #include "model/thinning.h"
+#include "model/whole_number.h"
 #include "results/stand_table.h"
 #include "results/table_sources.h"
 #include "shell/message_boxes.h"

@@ -21,6 +21,7 @@ TEST_F(AboutWindow, CaptionFollowsTheBuildsVersionWhileTheTitleKeepsItsText) {
     ASSERT_NE(w, nullptr);
     const std::string version = std::to_string(TALVEK_VERSION_MAJOR) + "." + std::to_string(TALVEK_VERSION_MINOR);
     EXPECT_EQ(w->windowTitle().toStdString(), "Talvek vs " + version);
+    EXPECT_EQ(versionText().toStdString(), version) << "the application's version too";
     EXPECT_EQ(w->lblTitle->text().toStdString(), "Talvek vs 2.0");
     EXPECT_EQ(w->Label1->text(), w->lblTitle->text()) << "the shadow copies the title";
     EXPECT_EQ(w->Label1->pos() - w->lblTitle->pos(), QPoint(2, 1)) << "30 and 15 twips";

@@ -184,16 +184,6 @@ TEST_F(EndWindow, NewSimulationClearsEverythingAndTheStartWindowTakesTheNextNumb
     EXPECT_EQ(readFile(inFolder("Simulacao1.temp")), kReport);  // the earlier report stays
 }
 
-TEST_F(EndWindow, ExitDeletesEveryTempFileOfTheProgramFolderAndEnds) {
-    writeFile(inFolder("Simulacao1.temp"), "a");
-    writeFile(inFolder("Outra.temp"), "b");
-    writeFile(inFolder("guardada.txt"), "c");
-    window()->cmdsair_Click();
-    EXPECT_EQ(t.end.count, 1);
-    EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files), QStringList{"guardada.txt"});
-    EXPECT_TRUE(t.boxes.shown.empty());
-}
-
 TEST_F(EndWindow, ExitWithTheReportAlreadyGoneEndsWithoutAMessage) {
     QFile::remove(t.ctx.reportPath());
     window()->cmdsair_Click();

@@ -20,17 +20,6 @@ TEST(Regional, PatternsRoundExactTiesAwayFromZero) {
     for (const Case& c : cases) EXPECT_EQ(formatFixed(c.x, c.d).toStdString(), c.text) << c.x;
 }
 
-TEST(Regional, WholeNumbersRoundHalfToEvenWithin16Bits) {
-    EXPECT_EQ(toWhole(2.5), 2);
-    EXPECT_EQ(toWhole(3.5), 4);
-    EXPECT_EQ(toWhole(1000.5), 1000);
-    EXPECT_EQ(toWhole(1001.5), 1002);
-    EXPECT_EQ(toWhole(-32768.4), -32768);
-    EXPECT_EQ(toWhole(32767.4), 32767);
-    EXPECT_THROW(toWhole(32767.5), ComputationFailure);
-    EXPECT_THROW(toWhole(-32769), ComputationFailure);
-}
-
 TEST(Regional, ReadsAsNumberIsTheOneReader) {
     // Only the start-up check reads through the regional settings; the dialogs take the point.
     for (const char* t : {"12.5", " -3 ", "1e3", ".5", "2010"}) {

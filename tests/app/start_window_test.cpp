@@ -5,6 +5,7 @@
 #include "simulation/stand_table_window.h"
 #include "tests/app/app_fixture.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -122,15 +123,26 @@ TEST_F(StartWindow, EnabledStatesFollowTheSimulation) {
     EXPECT_FALSE(again->cmdDPndesb->isEnabled() || again->cmdDPdesb->isEnabled());
 }
 
-TEST_F(StartWindow, ExitDeletesEveryTempFileOfTheProgramFolderAndEnds) {
-    start();
-    touch(s.dir.path(), "Simulacao1.temp");
-    touch(s.dir.path(), "outra execucao.temp");
-    touch(s.dir.path(), "notas.txt");
-    start()->cmdsair->click();
-    EXPECT_EQ(filesIn(s.dir.path()), QStringList{"notas.txt"});
-    EXPECT_EQ(s.end.count, 1);
-    EXPECT_TRUE(s.boxes.shown.empty());
+TEST(ExitButton, OfTheStartAndTheEndWindowDeletesEveryTempFileOfTheProgramFolderAndEnds) {
+    struct Case {
+        const char* window;
+        QAbstractButton* (*exit)(Forms&);
+    };
+    const Case cases[] = {
+        {"start", [](Forms& f) -> QAbstractButton* { return f.get<Entrada>()->cmdsair; }},
+        {"end", [](Forms& f) -> QAbstractButton* { return f.get<Terminar>()->cmdsair; }},
+    };
+    for (const Case& c : cases) {
+        TestSession run;
+        QAbstractButton* exit = c.exit(run.forms);
+        touch(run.dir.path(), "Simulacao1.temp");
+        touch(run.dir.path(), "outra execucao.temp");
+        touch(run.dir.path(), "notas.txt");
+        exit->click();
+        EXPECT_EQ(filesIn(run.dir.path()), QStringList{"notas.txt"}) << c.window;
+        EXPECT_EQ(run.end.count, 1) << c.window;
+        EXPECT_TRUE(run.boxes.shown.empty()) << c.window;
+    }
 }
 
 TEST_F(StartWindow, ExitWithoutReportFilesEndsSilently) {

@@ -107,6 +107,13 @@ TEST(ScaleForPercentile, PutsThePercentileAtTheFittedShape) {
     EXPECT_THROW(scaleForPercentile(8, 30, 0), ComputationFailure);
 }
 
+TEST(FitToPercentile, FitsTheShapeThenTheScaleAtIt) {
+    const ShapeFit fit = fitToPercentile(25, 800, 8, 30);
+    EXPECT_EQ(fit.shape, 1.924713134765625);
+    EXPECT_EQ(fit.scale, scaleForPercentile(8, 30, 1.924713134765625));
+    EXPECT_THROW(fitToPercentile(25, 0, 8, 30), ComputationFailure);
+}
+
 TEST(Cfind, NoTreesFails) {
     double c = 0;
     EXPECT_THROW(CFIND(25, 0, 8, 30, c), ComputationFailure);
