@@ -9,9 +9,11 @@ namespace talvek {
 
 namespace {
 
-constexpr auto kColumns = withStandColumns(std::array<GridColumn, 3>{{{"Ano", 450}, {"Idade", 510}, {"Cod", 410}}});
+constexpr auto kColumns =
+    withStandColumns(std::array<GridColumn, kSummaryLeading>{{{"Ano", 450}, {"Idade", 510}, {"Cod", 410}}});
+static_assert(standColumnsFollow(kColumns, kSummaryLeading));
 
-constexpr int kYear = 0, kAge = 1, kTotalVolume = 6;
+constexpr int kTotalVolume = summaryColumn(StandColumn::TotalVolume);
 
 void writeCentred(Grid& g, int row, int col, const QString& text) {
     g.setRow(row);
@@ -34,7 +36,7 @@ Grid summaryGrid(const SharedState& state) {
     g.setRows(1);
     for (int i = 0; i <= kTotalLimit && i < kTotalRows; ++i) {
         const auto& record = state.gTotais[i];
-        if (record[0].isEmpty()) break;
+        if (record[kYear].isEmpty()) break;
         g.appendRow();
         for (int c = 0; c < g.cols(); ++c) writeCentred(g, i + 1, c, QString::fromStdString(record[c].toText()));
     }
