@@ -1,7 +1,6 @@
 #include "simulation/stand_table_form.h"
 
 #include "shell/option_texts.h"
-#include "shell/print_picture.h"
 #include "simulation/picture_button.h"
 #include "simulation/print_report.h"
 
@@ -67,7 +66,7 @@ QPushButton* StandTableForm::chartButton(const char* name, const QString& captio
 void StandTableForm::addButtons(const QString& projectCaption, QPushButton* other, QPushButton* chart) {
     cmdProjectar = commandButton("cmdProjectar", projectCaption);
     cmdTerminar = commandButton("cmdTerminar", QStringLiteral("&Terminar Simulação"));
-    cmdImprimir = pictureButton(this, "cmdImprimir", printerPicture(), QStringLiteral("&Imprimir a simulação"));
+    cmdImprimir = makePrintButton(this, QStringLiteral("&Imprimir a simulação"));
     onClick(cmdImprimir, [this] { cmdImprimir_Click(); });
     auto* row = new QHBoxLayout;
     for (QPushButton* b : {cmdProjectar, other, cmdTerminar}) row->addWidget(b);
