@@ -1,6 +1,7 @@
 #include "results/class_charts.h"
 
 #include "model/whole_number.h"
+#include "results/stand_table.h"
 #include "shell/regional.h"
 
 #include <algorithm>
@@ -10,7 +11,10 @@ namespace talvek {
 
 namespace {
 
-constexpr int kCentre = 0, kTrees = 1, kSmallWood = 5, kTimber = 6, kFirewood = 7;
+constexpr int kTrees = standTableColumn(StandColumn::Trees);
+constexpr int kSmallWood = standTableColumn(StandColumn::SmallWood);
+constexpr int kTimber = standTableColumn(StandColumn::Timber);
+constexpr int kFirewood = standTableColumn(StandColumn::Firewood);
 constexpr int kClassWidth = 5;
 
 int classCount(const Grid& g) { return std::max(0, g.rows() - 2); }

@@ -31,12 +31,9 @@ public:
 
     void setRow(int r) { row_ = r; }
     void setCol(int c) { col_ = c; }
-    int row() const { return row_; }
-    int col() const { return col_; }
 
     /// Current cell.
     void setText(const QString& t) { cell(row_, col_).text = t; }
-    QString text() const { return text(row_, col_); }
     void setCentred() { cell(row_, col_).centred = true; }
     void setBold() { cell(row_, col_).bold = true; }
 

@@ -1,18 +1,22 @@
 #include "results/record_table.h"
 
+#include "results/stand_table.h"
 #include "shell/message_boxes.h"
 
 namespace talvek {
 
 namespace {
 
+static_assert(kSummaryLeading + kStandColumns.size() <= kTotalCells);
+
 void writeRow(SharedState& s, int row, const Grid& grid, RecordCode code) {
     auto& cells = s.gTotais[row];
-    cells[0] = s.gAno;
-    cells[1] = s.gSa;
-    cells[2] = code == RecordCode::StandTable ? "AD" : "D";
+    cells[kYear] = s.gAno;
+    cells[kAge] = s.gSa;
+    cells[kCode] = code == RecordCode::StandTable ? "AD" : "D";
     const int total = grid.rows() - 1;
-    for (int c = 1; c <= 7; ++c) cells[c + 2] = grid.text(total, c).toStdString();
+    for (StandColumn c : kEveryStandColumn)
+        cells[summaryColumn(c)] = grid.text(total, standTableColumn(c)).toStdString();
 }
 
 /// One attempt; true when it is the one that reaches the limit.

@@ -5,8 +5,6 @@
 #include "model/whole_number.h"
 #include "shell/regional.h"
 
-#include <QStringList>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,7 +13,8 @@ namespace talvek {
 
 namespace {
 
-constexpr auto kColumns = withStandColumns(std::array<GridColumn, 1>{{{"ClasseDAP", 880}}});
+constexpr auto kColumns = withStandColumns(std::array<GridColumn, kStandTableLeading>{{{"ClasseDAP", 880}}});
+static_assert(standColumnsFollow(kColumns, kStandTableLeading));
 
 constexpr double kFirstClassReach = 2.49999;  ///< cm above the first centre
 constexpr double kHalfClass = 2.5;            ///< cm
@@ -31,7 +30,26 @@ struct Sums {
     double vt = 0;
 };
 
-void writeRow(Grid& grid, const QStringList& texts, bool bold) {
+/// One row's values, per hectare: a class's, or the totals.
+struct RowValues {
+    double n;   ///< trees/ha
+    double g;   ///< m2/ha
+    double h;   ///< m
+    double vt;  ///< m3/ha
+    double vr;  ///< m3/ha
+    double vm;  ///< m3/ha
+};
+
+void writeRow(Grid& grid, const QString& first, const RowValues& v, bool bold) {
+    std::array<QString, kColumns.size()> texts;
+    texts[kCentre] = first;
+    texts[standTableColumn(StandColumn::Trees)] = formatFixed(v.n, 0);
+    texts[standTableColumn(StandColumn::BasalArea)] = formatFixed(v.g, 1);
+    texts[standTableColumn(StandColumn::Height)] = formatFixed(v.h, 1);
+    texts[standTableColumn(StandColumn::TotalVolume)] = formatFixed(v.vt, 2);
+    texts[standTableColumn(StandColumn::SmallWood)] = formatFixed(v.vr, 2);
+    texts[standTableColumn(StandColumn::Timber)] = formatFixed(v.vm, 2);
+    texts[standTableColumn(StandColumn::Firewood)] = formatFixed(v.vt - (v.vm + v.vr), 2);  // the rest of the total
     grid.appendRow();
     for (int c = 0; c < grid.cols(); ++c) {
         grid.setCol(c);
@@ -50,10 +68,7 @@ void addClass(Grid& grid, Sums& sums, const StandInputs& s, const VolumeLimits& 
     const double vm = VM(d, h, s.icasca, limits);
     const double vr = VR(d, h, vm, s.icasca, limits);
     const double vt = VL(d, h, vr, s.icasca, limits);
-    writeRow(grid,
-             {formatFixed(d, 0), formatFixed(n, 0), formatFixed(g, 1), formatFixed(h, 1), formatFixed(n * vt, 2),
-              formatFixed(n * vr, 2), formatFixed(n * vm, 2), formatFixed(n * vt - (n * vm + n * vr), 2)},
-             false);
+    writeRow(grid, formatFixed(d, 0), {n, g, h, n * vt, n * vr, n * vm}, false);
     sums.n += n;
     sums.g += g;
     sums.nh += n * h;
@@ -86,11 +101,7 @@ void addClasses(Grid& grid, Sums& sums, const StandInputs& s, const VolumeLimits
 double meanHeight(const Sums& sums) { return sums.n > 0 ? sums.nh / sums.n : 0.0; }
 
 void addTotal(Grid& grid, const Sums& sums) {
-    writeRow(grid,
-             {QStringLiteral("Total"), formatFixed(sums.n, 0), formatFixed(sums.g, 1), formatFixed(meanHeight(sums), 1),
-              formatFixed(sums.vt, 2), formatFixed(sums.vr, 2), formatFixed(sums.vm, 2),
-              formatFixed(sums.vt - (sums.vm + sums.vr), 2)},
-             true);
+    writeRow(grid, QStringLiteral("Total"), {sums.n, sums.g, meanHeight(sums), sums.vt, sums.vr, sums.vm}, true);
 }
 
 QString wholeText(double x) { return formatGeneral(toWhole(x)); }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace talvek {
 
@@ -49,6 +50,34 @@ inline constexpr std::array<GridColumn, 7> kStandColumns{{{"NArv/ha", 700},
                                                           {"V.Madeira(m3/ha)", 1360},
                                                           {"V.Lenha(m3/ha)", 1250}}};
 
+/// The columns of kStandColumns, in its order.
+enum class StandColumn { Trees, BasalArea, Height, TotalVolume, SmallWood, Timber, Firewood };
+inline constexpr std::array<StandColumn, kStandColumns.size()> kEveryStandColumn{
+    StandColumn::Trees,     StandColumn::BasalArea, StandColumn::Height,  StandColumn::TotalVolume,
+    StandColumn::SmallWood, StandColumn::Timber,    StandColumn::Firewood};
+
+constexpr bool standColumnTitled(StandColumn c, std::string_view title) {
+    return kStandColumns[static_cast<std::size_t>(c)].title == title;
+}
+// A column inserted among the titles but not among the names, or the other way round, stops the build.
+static_assert(static_cast<std::size_t>(StandColumn::Firewood) + 1 == kStandColumns.size() &&
+              standColumnTitled(StandColumn::Trees, "NArv/ha") &&
+              standColumnTitled(StandColumn::BasalArea, "ABasal(m2/ha)") &&
+              standColumnTitled(StandColumn::Height, "Altura(m)") &&
+              standColumnTitled(StandColumn::TotalVolume, "V.Total(m3/ha)") &&
+              standColumnTitled(StandColumn::SmallWood, "V.Rolaria(m3/ha)") &&
+              standColumnTitled(StandColumn::Timber, "V.Madeira(m3/ha)") &&
+              standColumnTitled(StandColumn::Firewood, "V.Lenha(m3/ha)"));
+
+/// The stand table's own first column; kStandColumns follow it.
+enum StandTableLeading : int { kCentre, kStandTableLeading };
+/// The summary's first columns, which are also the first cells of a record row; kStandColumns
+/// follow them, in the summary and in the record row alike.
+enum SummaryLeading : int { kYear, kAge, kCode, kSummaryLeading };
+
+constexpr int standTableColumn(StandColumn c) { return kStandTableLeading + static_cast<int>(c); }
+constexpr int summaryColumn(StandColumn c) { return kSummaryLeading + static_cast<int>(c); }
+
 /// The leading columns, then kStandColumns.
 template <std::size_t N>
 constexpr std::array<GridColumn, N + kStandColumns.size()> withStandColumns(const std::array<GridColumn, N>& leading) {
@@ -56,6 +85,11 @@ constexpr std::array<GridColumn, N + kStandColumns.size()> withStandColumns(cons
     for (std::size_t i = 0; i < N; ++i) all[i] = leading[i];
     for (std::size_t i = 0; i < kStandColumns.size(); ++i) all[N + i] = kStandColumns[i];
     return all;
+}
+
+/// True when `all` holds `leading` columns and then kStandColumns, as the column names assume.
+template <std::size_t N> constexpr bool standColumnsFollow(const std::array<GridColumn, N>& all, std::size_t leading) {
+    return N == leading + kStandColumns.size() && std::string_view(all[leading].title) == kStandColumns[0].title;
 }
 
 inline constexpr double kMaxCentre = 150;  ///< cm, the last class centre tried

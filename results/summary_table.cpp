@@ -10,9 +10,11 @@ namespace talvek {
 
 namespace {
 
-constexpr auto kColumns = withStandColumns(std::array<GridColumn, 3>{{{"Ano", 450}, {"Idade", 510}, {"Cod", 410}}});
+constexpr auto kColumns =
+    withStandColumns(std::array<GridColumn, kSummaryLeading>{{{"Ano", 450}, {"Idade", 510}, {"Cod", 410}}});
+static_assert(standColumnsFollow(kColumns, kSummaryLeading));
 
-constexpr int kYear = 0, kAge = 1, kTotalVolume = 6;
+constexpr int kTotalVolume = summaryColumn(StandColumn::TotalVolume);
 
 void writeCentred(Grid& g, int row, int col, const QString& text) {
     g.setRow(row);
@@ -22,6 +24,11 @@ void writeCentred(Grid& g, int row, int col, const QString& text) {
 }
 
 int wholeAt(const Grid& g, int row, int col) { return toWhole(toNumber(g.text(row, col))); }
+
+/// The ages alone decide the points, yet each year is read as a whole number where it can
+/// be compared with the next row's, as counting the points by year does: a year that is no
+/// number fails the chart.
+void checkWholeYear(const Grid& g, int row) { wholeAt(g, row, kYear); }
 
 }  // namespace
 
@@ -35,19 +42,11 @@ Grid summaryGrid(const SharedState& state) {
     g.setRows(1);
     for (int i = 0; i <= kTotalLimit && i < kTotalRows; ++i) {
         const auto& record = state.gTotais[i];
-        if (record[0].isEmpty()) break;
+        if (record[kYear].isEmpty()) break;
         g.appendRow();
         for (int c = 0; c < g.cols(); ++c) writeCentred(g, i + 1, c, QString::fromStdString(record[c].toText()));
     }
     return g;
-}
-
-int volumePointCount(const Grid& summary) {
-    const int n = summary.rows();
-    int points = 1;
-    for (int r = 1; r <= n - 2; ++r)
-        if (wholeAt(summary, r, kYear) != wholeAt(summary, r + 1, kYear)) ++points;
-    return points;
 }
 
 ChartData volumeByAgeChart(const Grid& summary) {
@@ -63,15 +62,14 @@ ChartData volumeByAgeChart(const Grid& summary) {
     d.legendTextAlignment = LegendTextAlignment::Centre;
     d.legendPointSize = 7;
 
-    // Counted from the years, so a year that is no number fails here as well; the walk
-    // below decides the points, so none is lost should the two ever disagree.
-    (void)volumePointCount(summary);
     const int last = summary.rows() - 1;
     for (int r = 1; r <= last; ++r) {
+        if (last > 1) checkWholeYear(summary, r);  // a lone row has no year to compare
         const int age = wholeAt(summary, r, kAge);
         const int before = wholeAt(summary, r, kTotalVolume);
         int after = 0, removed = 0;
         if (r < last && wholeAt(summary, r + 1, kAge) == age) {  // the stand and its thinning
+            checkWholeYear(summary, r + 1);
             after = wholeAt(summary, r + 1, kTotalVolume);
             removed = before - after;
             ++r;

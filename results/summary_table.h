@@ -16,9 +16,6 @@ QString volumeBasisLabel(const SharedValue& gIcasca, const QString& stumpHeightT
 /// The header row and one row per record, up to the first record whose year is empty.
 Grid summaryGrid(const SharedState& state);
 
-/// One point per age: the grid's rows, a thinning pair (same age) giving one point.
-int volumePointCount(const Grid& summary);
-
 /// Total volume before and after the thinning at each age and the volume removed.
 ChartData volumeByAgeChart(const Grid& summary);
 

@@ -13,7 +13,7 @@ namespace talvek {
 form7::form7(AppContext& ctx)
     : StandTableForm(ctx, QStringLiteral("Estrutura do Povoamento após Desbaste"),
                      QStringLiteral("Características do povoamento após desbaste")) {
-    lblDesbasteMS = addPanelLine(QStringLiteral("Tipo e intensidade do desbaste:"), "lblDesbasteMS");
+    lblDesbasteMS = addPanelLine(panel_, QStringLiteral("Tipo e intensidade do desbaste:"), "lblDesbasteMS");
     cmdReDesbastar = commandButton("cmdReDesbastar", QStringLiteral("&Voltar a definir desbaste"));
     cmdVGrafico = chartButton("cmdVGrafico", QStringLiteral("Ver &gráfico do desbaste"));
     addButtons(QStringLiteral("&Projectar"), cmdReDesbastar, cmdVGrafico);

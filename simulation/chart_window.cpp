@@ -4,6 +4,7 @@
 #include "shell/printing.h"
 #include "simulation/chart_window_parts.h"
 #include "simulation/close_on_deactivation.h"
+#include "simulation/picture_button.h"
 
 #include <QVBoxLayout>
 

@@ -1,8 +1,5 @@
 #include "simulation/chart_window_parts.h"
 
-#include "shell/print_picture.h"
-#include "simulation/picture_button.h"
-
 namespace talvek {
 
 ChartView* makeChartView(QWidget* parent, const char* name, QSize size) {
@@ -10,10 +7,6 @@ ChartView* makeChartView(QWidget* parent, const char* name, QSize size) {
     v->setObjectName(name);
     v->setMinimumSize(size);
     return v;
-}
-
-QPushButton* makePrintButton(QWidget* parent) {
-    return pictureButton(parent, "cmdImprimir", printerPicture(), QStringLiteral("&Imprimir"));
 }
 
 QPushButton* makeBackButton(QWidget* parent) {

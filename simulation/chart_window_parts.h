@@ -1,4 +1,4 @@
-// Controls the chart windows share: chart views, the print and back buttons.
+// Controls the chart windows share: chart views, the back button and the button row.
 #pragma once
 
 #include "simulation/chart.h"
@@ -10,8 +10,6 @@
 namespace talvek {
 
 ChartView* makeChartView(QWidget* parent, const char* name, QSize size);
-/// The picture button that prints the window.
-QPushButton* makePrintButton(QWidget* parent);
 /// "Voltar à simulação", the window's default button.
 QPushButton* makeBackButton(QWidget* parent);
 QHBoxLayout* buttonRow(QPushButton* print, QPushButton* back);

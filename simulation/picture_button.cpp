@@ -1,5 +1,7 @@
 #include "simulation/picture_button.h"
 
+#include "shell/print_picture.h"
+
 #include <QKeySequence>
 
 namespace talvek {
@@ -14,6 +16,10 @@ QPushButton* pictureButton(QWidget* parent, const char* name, const QIcon& pictu
     b->setAccessibleName(plain);
     b->setShortcut(QKeySequence::mnemonic(caption));  // what a caption's '&' would give
     return b;
+}
+
+QPushButton* makePrintButton(QWidget* parent, const QString& caption) {
+    return pictureButton(parent, "cmdImprimir", printerPicture(), caption);
 }
 
 }  // namespace talvek

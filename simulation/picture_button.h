@@ -12,4 +12,7 @@ namespace talvek {
 /// buttons do; without the '&' it is the button's tooltip and accessible name.
 QPushButton* pictureButton(QWidget* parent, const char* name, const QIcon& picture, const QString& caption);
 
+/// The picture button "cmdImprimir" that prints; caption as for pictureButton.
+QPushButton* makePrintButton(QWidget* parent, const QString& caption = QStringLiteral("&Imprimir"));
+
 }  // namespace talvek

@@ -1,6 +1,8 @@
-// The stand panel that the chart windows repeat from their opener.
+// The stand panel: the stand-table windows show it, and the chart windows repeat it from
+// their opener.
 #pragma once
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QString>
@@ -15,6 +17,8 @@ struct StandPanel {
     QLabel* txtDmedio = nullptr;
     QLabel* txtAno = nullptr;
 
+    QGridLayout* grid() const { return static_cast<QGridLayout*>(box->layout()); }
+
     /// Copies the opener's captions; the year comes from the options dialog's year box.
     template <class Opener> void copyFrom(const Opener& opener, const QString& yearText) {
         txtIdade->setText(opener.txtIdade->text());
@@ -25,10 +29,13 @@ struct StandPanel {
     }
 };
 
-/// The panel's captions and empty value labels, in one frame.
-StandPanel makeStandPanel(QWidget* parent);
+/// The frame with the five captions and their empty value labels, two to a row.
+StandPanel makeStandPanel(QWidget* parent, const QString& frameCaption = {});
 
-/// A caption beside a value label, in the next free place or on a whole row of its own.
-QLabel* addPanelValue(StandPanel& panel, const QString& caption, const char* name, bool wholeRow = false);
+/// An empty value label in the panel's look, named by its caption for screen readers.
+QLabel* panelValueLabel(QWidget* parent, const char* name, const QString& caption);
+
+/// A caption and its text, unframed, on a row of their own below the panel's lines.
+QLabel* addPanelLine(StandPanel& panel, const QString& caption, const char* name);
 
 }  // namespace talvek

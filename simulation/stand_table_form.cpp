@@ -1,7 +1,6 @@
 #include "simulation/stand_table_form.h"
 
 #include "shell/option_texts.h"
-#include "shell/print_picture.h"
 #include "shell/tab_order.h"
 #include "simulation/picture_button.h"
 #include "simulation/print_report.h"
@@ -14,32 +13,17 @@
 
 namespace talvek {
 
-namespace {
-
-QLabel* valueLabel(QWidget* parent, const char* name, const QString& caption) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setAccessibleName(caption.trimmed());
-    l->setMinimumWidth(48);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    return l;
-}
-
-}  // namespace
-
 StandTableForm::StandTableForm(AppContext& ctx, const QString& title, const QString& frameCaption) : FormBase(ctx) {
     setWindowTitle(title);
     layout_ = new QVBoxLayout(this);
-    Frame1 = new QGroupBox(frameCaption, this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    panel_ = new QGridLayout(Frame1);
-    txtIdade = addValue(0, 0, QStringLiteral("Idade"), "txtIdade");
-    txtADom = addValue(0, 2, QStringLiteral("Alt. Dominante (m)"), "txtADom");
-    txtCQualidd = addValue(1, 0, QStringLiteral("Classe de qualidade"), "txtCQualidd");
-    txtDmedio = addValue(1, 2, QStringLiteral("Diâmetro médio (cm)"), "txtDmedio");
-    txtAno = addValue(2, 0, QStringLiteral("Ano:"), "txtAno");
-    addWeibull(3);
+    panel_ = makeStandPanel(this, frameCaption);
+    Frame1 = panel_.box;
+    txtIdade = panel_.txtIdade;
+    txtADom = panel_.txtADom;
+    txtCQualidd = panel_.txtCQualidd;
+    txtDmedio = panel_.txtDmedio;
+    txtAno = panel_.txtAno;
+    addWeibull();
     layout_->addWidget(Frame1);
     lblTGrelha = new QLabel(this);
     lblTGrelha->setObjectName(QStringLiteral("lblTGrelha"));
@@ -51,19 +35,14 @@ StandTableForm::StandTableForm(AppContext& ctx, const QString& title, const QStr
     resize(900, 580);
 }
 
-QLabel* StandTableForm::addValue(int row, int col, const QString& caption, const char* name) {
-    panel_->addWidget(new QLabel(caption, Frame1), row, col);
-    QLabel* v = valueLabel(Frame1, name, caption);
-    panel_->addWidget(v, row, col + 1);
-    return v;
-}
-
-void StandTableForm::addWeibull(int row) {
-    panel_->addWidget(new QLabel(QStringLiteral("Parâmetros de Weibull:"), Frame1), row, 0);
+void StandTableForm::addWeibull() {
+    QGridLayout* grid = panel_.grid();
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(QStringLiteral("Parâmetros de Weibull:"), Frame1), row, 0);
     auto* line = new QHBoxLayout;
     const auto add = [&](const QString& caption, const char* name) {
         line->addWidget(new QLabel(caption, Frame1));
-        QLabel* v = valueLabel(Frame1, name, caption);
+        QLabel* v = panelValueLabel(Frame1, name, caption);
         line->addWidget(v);
         return v;
     };
@@ -71,17 +50,7 @@ void StandTableForm::addWeibull(int row) {
     txtB = add(QStringLiteral("B = "), "txtB");
     txtC = add(QStringLiteral("C = "), "txtC");
     line->addStretch();
-    panel_->addLayout(line, row, 1, 1, 3);
-}
-
-QLabel* StandTableForm::addPanelLine(const QString& caption, const char* name) {
-    const int row = panel_->rowCount();
-    panel_->addWidget(new QLabel(caption, Frame1), row, 0);
-    auto* v = new QLabel(Frame1);
-    v->setObjectName(QLatin1String(name));
-    v->setAccessibleName(caption);
-    panel_->addWidget(v, row, 1, 1, 3);
-    return v;
+    grid->addLayout(line, row, 1, 1, 3);
 }
 
 QPushButton* StandTableForm::commandButton(const char* name, const QString& caption) {
@@ -98,7 +67,7 @@ QPushButton* StandTableForm::chartButton(const char* name, const QString& captio
 void StandTableForm::addButtons(const QString& projectCaption, QPushButton* other, QPushButton* chart) {
     cmdProjectar = commandButton("cmdProjectar", projectCaption);
     cmdTerminar = commandButton("cmdTerminar", QStringLiteral("&Terminar Simulação"));
-    cmdImprimir = pictureButton(this, "cmdImprimir", printerPicture(), QStringLiteral("&Imprimir a simulação"));
+    cmdImprimir = makePrintButton(this, QStringLiteral("&Imprimir a simulação"));
     onClick(cmdImprimir, [this] { cmdImprimir_Click(); });
     auto* row = new QHBoxLayout;
     for (QPushButton* b : {cmdProjectar, other, cmdTerminar}) row->addWidget(b);

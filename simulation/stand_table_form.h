@@ -6,13 +6,13 @@
 #include "results/stand_table.h"
 #include "shell/form_base.h"
 #include "simulation/grid_view.h"
+#include "simulation/stand_panel.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
-class QGridLayout;
 class QVBoxLayout;
 
 namespace talvek {
@@ -41,8 +41,6 @@ public:
 protected:
     StandTableForm(AppContext& ctx, const QString& title, const QString& frameCaption);
 
-    /// A line of the panel below the Weibull parameters: caption and value label.
-    QLabel* addPanelLine(const QString& caption, const char* name);
     /// The buttons, left to right: "Projectar...", other, "Terminar Simulação", print, chart.
     void addButtons(const QString& projectCaption, QPushButton* other, QPushButton* chart);
     QPushButton* commandButton(const char* name, const QString& caption);
@@ -56,11 +54,11 @@ protected:
     /// The stump height as typed in the options dialog, which the table's caption shows.
     QString typedStumpHeight();
 
-private:
-    QLabel* addValue(int row, int col, const QString& caption, const char* name);
-    void addWeibull(int row);
+    StandPanel panel_;  ///< lines of a window's own go below the Weibull parameters
 
-    QGridLayout* panel_ = nullptr;
+private:
+    void addWeibull();
+
     QVBoxLayout* layout_ = nullptr;
 };
 

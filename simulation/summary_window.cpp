@@ -5,8 +5,8 @@
 #include "shell/printing.h"
 #include "shell/simulation_end.h"
 #include "shell/tab_order.h"
-#include "simulation/chart_window_parts.h"
 #include "simulation/close_on_deactivation.h"
+#include "simulation/picture_button.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

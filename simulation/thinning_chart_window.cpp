@@ -11,7 +11,7 @@ namespace talvek {
 
 Form9::Form9(AppContext& ctx) : ChartWindow(ctx) {
     setObjectName("Form9");
-    lblCDesbaste = addPanelValue(panel_, QString::fromUtf8("Características do desbaste:"), "lblCDesbaste", true);
+    lblCDesbaste = addPanelLine(panel_, QString::fromUtf8("Características do desbaste:"), "lblCDesbaste");
     lblCDesbaste->setText(QStringLiteral("Tipo de Desbaste e intensidade"));
     MSChart1 = makeChartView(this, "MSChart1", QSize(560, 340));
     auto* charts = new QVBoxLayout;
