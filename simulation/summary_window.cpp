@@ -5,6 +5,7 @@
 #include "shell/printing.h"
 #include "shell/simulation_end.h"
 #include "shell/tab_order.h"
+#include "simulation/chart_window_parts.h"
 #include "simulation/close_on_deactivation.h"
 #include "simulation/picture_button.h"
 
@@ -55,15 +56,11 @@ Form10::Form10(AppContext& ctx) : FormBase(ctx) {
     cmdVoltar->setObjectName("cmdVoltar");
     cmdVoltar->setDefault(true);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdImprimir);
-    buttons->addStretch();
-    buttons->addWidget(cmdVoltar);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblV);
     layout->addWidget(GrelhaTotalView, 1);
     layout->addWidget(MSChart1, 0, Qt::AlignHCenter);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow(cmdImprimir, cmdVoltar));
     chainTabOrder({cmdVoltar, cmdImprimir, GrelhaTotalView});
 
     onClick(cmdImprimir, [this] { cmdImprimir_Click(); });
