@@ -166,11 +166,9 @@ TEST_F(StandData, AVeryYoungStandByHeightIsRefusedWhenItsSiteIndexCannotBeShown)
         bool refused;
     };
     for (const Case& c : {Case{"0.001", true}, Case{"0.47", true}, Case{"0.48", false}, Case{"0.5", false}}) {
-        TestSession run;
-        run.forms.get<Entrada>()->OModelo_Click();
-        run.forms.find<Form1>()->cmdOK_Click();
-        run.forms.find<Entrada>()->Sim_Click();
-        Form2* f = run.forms.find<Form2>();
+        Course run;
+        run.confirmProposedOptions();
+        Form2* f = run.simulate();
         f->optCQualidade->setChecked(true);
         f->txtIdade->setText(c.age);
         f->optADominante->setChecked(true);
