@@ -3,7 +3,7 @@
 #include "shell/forms.h"
 #include "shell/qt_message_boxes.h"
 #include "shell/qt_printing.h"
-#include "tests/app/fresh_process.h"
+#include "tests/support/fresh_process.h"
 #include "tests/support/test_session.h"
 
 #include <QApplication>

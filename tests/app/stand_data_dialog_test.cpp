@@ -2,6 +2,9 @@
 #include "simulation/stand_table_window.h"
 #include "tests/app/app_fixture.h"
 
+#include <QDir>
+#include <QFile>
+
 using namespace talvek;
 using namespace talvek::testing;
 
@@ -105,7 +108,7 @@ TEST_F(StandData, AFailedReadingStoresTheAgeKeepsTheRestAndOpensWithEarlierValue
 }
 
 TEST_F(StandData, AnEntryItCannotReadOrUseIsRefusedAndNoEntryWindowOpens) {
-    // In a new simulation the three values are null; the Part's own messages store the age
+    // In a new simulation the three values are null; the dialog's own reminders store the age
     // they have read, the refusals of ages and heights of zero or less store nothing.
     struct Case {
         bool classMode;
@@ -163,11 +166,9 @@ TEST_F(StandData, AVeryYoungStandByHeightIsRefusedWhenItsSiteIndexCannotBeShown)
         bool refused;
     };
     for (const Case& c : {Case{"0.001", true}, Case{"0.47", true}, Case{"0.48", false}, Case{"0.5", false}}) {
-        TestSession run;
-        run.forms.get<Entrada>()->OModelo_Click();
-        run.forms.find<Form1>()->cmdOK_Click();
-        run.forms.find<Entrada>()->Sim_Click();
-        Form2* f = run.forms.find<Form2>();
+        Course run;
+        run.confirmProposedOptions();
+        Form2* f = run.simulate();
         f->optCQualidade->setChecked(true);
         f->txtIdade->setText(c.age);
         f->optADominante->setChecked(true);
@@ -260,4 +261,24 @@ TEST_F(StandData, CancelClearsTheStandClosesTheEntriesAndReopensAfresh) {
     EXPECT_TRUE(again->txtIdade->text().isEmpty());
     EXPECT_FALSE(again->cmdDPndesb->isEnabled() || again->cmdDPdesb->isEnabled());
     EXPECT_TRUE(again->Frame3->isEnabled() && again->Frame4->isEnabled());
+}
+
+namespace {
+
+class UnwritableReport : public AppTest {};
+
+}  // namespace
+
+TEST_F(UnwritableReport, AFolderInThePlaceOfTheReportStopsTheFirstTableWithAPortugueseBox) {
+    start();
+    const QString report = s.ctx.reportPath();
+    QFile::remove(report);
+    ASSERT_TRUE(QDir().mkdir(report));
+    neverThinned(QStringLiteral("1000"));
+    s.forms.find<Form2>()->cmdOk->click();  // through the guard, as the user's click
+    expectLastBox(ShownBox::Critical, QStringLiteral("Talvek"),
+                  QStringLiteral("Erro de execução: não foi possível escrever o ficheiro de relatório %1.")
+                      .arg(QDir::toNativeSeparators(report)));
+    EXPECT_EQ(s.end.count, 1);
+    EXPECT_EQ(s.end.lastStatus, ExitStatus::RunTimeError);
 }

@@ -1,6 +1,6 @@
 // The resize rule on a screen exactly 600 pixels high, in a process of its own.
 #include "app/start_window.h"
-#include "tests/app/fresh_process.h"
+#include "tests/support/fresh_process.h"
 #include "tests/support/test_session.h"
 
 #include <QCoreApplication>

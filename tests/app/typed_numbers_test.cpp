@@ -19,41 +19,21 @@ const char* const kMissing = "Insuficiência de Dados";
 /// One box of one dialog: how to reach it in a fresh run and type into it, and its refusal.
 struct Box {
     const char* name;
-    std::function<void(TestSession&, const QString&)> typeAndConfirm;
+    std::function<void(Course&, const QString&)> typeAndConfirm;
     ShownBox::Kind kind;
     const char* title;
     const char* text;
 };
 
-void confirmOptions(TestSession& run) {
-    run.forms.get<Entrada>()->OModelo_Click();
-    run.forms.find<Form1>()->cmdOK_Click();
-}
-
-Form2* standData(TestSession& run, const QString& age, const QString& height) {
-    confirmOptions(run);
-    run.forms.find<Entrada>()->Sim_Click();
-    Form2* f = run.forms.find<Form2>();
-    f->txtIdade->setText(age);
-    f->txtADominante->setText(height);
-    return f;
-}
-
-void typeOption(TestSession& run, QLineEdit* Form1::*box, const QString& text) {
-    run.forms.get<Entrada>()->OModelo_Click();
-    Form1* f = run.forms.find<Form1>();
+void typeOption(Course& run, QLineEdit* Form1::*box, const QString& text) {
+    Form1* f = run.openOptions();
     (f->*box)->setText(text);
     f->cmdOK_Click();
 }
 
-void typeParameter(TestSession& run, QLineEdit* Form4::*box, const QString& text) {
-    standData(run, "20", "14")->cmdDPdesb_Click();
-    Form4* f = run.forms.find<Form4>();
-    f->optPPovoamento->setChecked(true);
-    f->txtAvivas->setText("600");
-    f->txtAbasal->setText("20");
-    f->txtDmin->setText("10");
-    f->txtDp93->setText("30");
+void typeParameter(Course& run, QLineEdit* Form4::*box, const QString& text) {
+    Form4* f = run.thinnedEntry();
+    Course::typeParameters(f, "600", "20", "10", "30");
     (f->*box)->setText(text);
     f->cmdOK_Click();
 }
@@ -61,41 +41,32 @@ void typeParameter(TestSession& run, QLineEdit* Form4::*box, const QString& text
 std::vector<Box> boxes() {
     using K = ShownBox::Kind;
     return {
-        {"txtAno", [](TestSession& r, const QString& t) { typeOption(r, &Form1::txtAno, t); }, K::Exclamation, kInvalid,
+        {"txtAno", [](Course& r, const QString& t) { typeOption(r, &Form1::txtAno, t); }, K::Exclamation, kInvalid,
          "Data Inválida"},
-        {"txtDmin", [](TestSession& r, const QString& t) { typeOption(r, &Form1::txtDmin, t); }, K::Exclamation,
+        {"txtDmin", [](Course& r, const QString& t) { typeOption(r, &Form1::txtDmin, t); }, K::Exclamation, kInvalid,
+         kInvalid},
+        {"txtCmin", [](Course& r, const QString& t) { typeOption(r, &Form1::txtCmin, t); }, K::Exclamation, kInvalid,
+         kInvalid},
+        {"txtAltcorte", [](Course& r, const QString& t) { typeOption(r, &Form1::txtAltcorte, t); }, K::Exclamation,
          kInvalid, kInvalid},
-        {"txtCmin", [](TestSession& r, const QString& t) { typeOption(r, &Form1::txtCmin, t); }, K::Exclamation,
-         kInvalid, kInvalid},
-        {"txtAltcorte", [](TestSession& r, const QString& t) { typeOption(r, &Form1::txtAltcorte, t); }, K::Exclamation,
-         kInvalid, kInvalid},
-        {"txtDdesp", [](TestSession& r, const QString& t) { typeOption(r, &Form1::txtDdesp, t); }, K::Exclamation,
-         kInvalid, kInvalid},
-        {"txtIdade", [](TestSession& r, const QString& t) { standData(r, t, "14")->cmdDPdesb_Click(); }, K::Critical,
+        {"txtDdesp", [](Course& r, const QString& t) { typeOption(r, &Form1::txtDdesp, t); }, K::Exclamation, kInvalid,
+         kInvalid},
+        {"txtIdade", [](Course& r, const QString& t) { r.openThinnedEntry(r.standData(t, "14")); }, K::Critical,
          kMissing, "Para continuar necessita de preencher correctamente a idade do povoamento"},
-        {"txtADominante", [](TestSession& r, const QString& t) { standData(r, "20", t)->cmdDPdesb_Click(); },
-         K::Critical, kMissing, "Para continuar necessita de preencher correctamente a altura dominante..."},
-        {"txtNArvVP",
-         [](TestSession& r, const QString& t) {
-             standData(r, "12", "10")->cmdDPndesb_Click();
-             Form3* f = r.forms.find<Form3>();
-             f->optArvVivas->setChecked(true);
-             f->txtNArvVP->setText(t);
-             f->cmdOK_Click();
-         },
-         K::Critical, kInvalid, kInvalid},
-        {"txtAvivas", [](TestSession& r, const QString& t) { typeParameter(r, &Form4::txtAvivas, t); }, K::Critical,
+        {"txtADominante", [](Course& r, const QString& t) { r.thinnedEntry(t); }, K::Critical, kMissing,
+         "Para continuar necessita de preencher correctamente a altura dominante..."},
+        {"txtNArvVP", [](Course& r, const QString& t) { r.neverThinned(t); }, K::Critical, kInvalid, kInvalid},
+        {"txtAvivas", [](Course& r, const QString& t) { typeParameter(r, &Form4::txtAvivas, t); }, K::Critical,
          kInvalid, "Parâmetros do povoamento Inválidos"},
-        {"txtAbasal", [](TestSession& r, const QString& t) { typeParameter(r, &Form4::txtAbasal, t); }, K::Critical,
+        {"txtAbasal", [](Course& r, const QString& t) { typeParameter(r, &Form4::txtAbasal, t); }, K::Critical,
          kInvalid, "Parâmetros do povoamento Inválidos"},
-        {"txtDmin (Form4)", [](TestSession& r, const QString& t) { typeParameter(r, &Form4::txtDmin, t); }, K::Critical,
+        {"txtDmin (Form4)", [](Course& r, const QString& t) { typeParameter(r, &Form4::txtDmin, t); }, K::Critical,
          kInvalid, "Parâmetros do povoamento Inválidos"},
-        {"txtDp93", [](TestSession& r, const QString& t) { typeParameter(r, &Form4::txtDp93, t); }, K::Critical,
-         kInvalid, "Parâmetros do povoamento Inválidos"},
+        {"txtDp93", [](Course& r, const QString& t) { typeParameter(r, &Form4::txtDp93, t); }, K::Critical, kInvalid,
+         "Parâmetros do povoamento Inválidos"},
         {"txt1(3)",
-         [](TestSession& r, const QString& t) {
-             standData(r, "20", "14")->cmdDPdesb_Click();
-             Form4* f = r.forms.find<Form4>();
+         [](Course& r, const QString& t) {
+             Form4* f = r.thinnedEntry();
              f->optCDap->setChecked(true);
              f->txt1[1]->setText("100");
              f->txt1[3]->setText(t);
@@ -115,7 +86,7 @@ bool nothingStoredBeyondTheSteps(const SharedState& s) {
 TEST(TypedNumbers, EveryBoxRefusesCommasGroupingAndALonePointWithItsOwnRefusal) {
     for (const Box& box : boxes()) {
         for (const char* text : {"2,001", "0,15", "1,5", "10,5", ".", "-.", "1 000"}) {
-            TestSession run;
+            Course run;
             box.typeAndConfirm(run, QString::fromUtf8(text));
             const std::string where = std::string(box.name) + " \"" + text + "\"";
             const ShownBox* shown = run.boxes.last();
@@ -131,9 +102,8 @@ TEST(TypedNumbers, EveryBoxRefusesCommasGroupingAndALonePointWithItsOwnRefusal) 
 
 TEST(TypedNumbers, TheOptionsKeepTheYearAndStumpHeightAsTypedWithAPoint) {
     // "2,001" once became the year 2001 and "0,15" a stump of 15 m.
-    TestSession run;
-    run.forms.get<Entrada>()->OModelo_Click();
-    Form1* f = run.forms.find<Form1>();
+    Course run;
+    Form1* f = run.openOptions();
     f->txtAno->setText("2,001");
     f->cmdOK_Click();
     EXPECT_TRUE(run.state.gAno.isEmpty());
@@ -151,17 +121,15 @@ TEST(TypedNumbers, TheOptionsKeepTheYearAndStumpHeightAsTypedWithAPoint) {
 
 // A cell pasted from a spreadsheet brings a tab or a line break that the box does not show.
 TEST(TypedNumbers, APastedCellIsTakenAsTheNumberItShowsAndKeepsNoLineBreak) {
-    TestSession run;
-    run.forms.get<Entrada>()->OModelo_Click();
-    Form1* options = run.forms.find<Form1>();
+    Course run;
+    Form1* options = run.openOptions();
     options->txtAno->setText("2001\r\n");
     options->txtAltcorte->setText("\t0.15");
     options->cmdOK_Click();
     EXPECT_EQ(run.state.gAno.toText(), "2001");
     EXPECT_EQ(run.state.gAltcorte.toNumber(), 0.15);
     EXPECT_EQ(options->txtAltcorte->text(), "0.15");
-    run.forms.find<Entrada>()->Sim_Click();
-    Form2* data = run.forms.find<Form2>();
+    Form2* data = run.simulate();
     data->txtIdade->setText("20\n");
     data->txtADominante->setText("14\t");
     data->cmdDPndesb_Click();
@@ -197,8 +165,8 @@ TEST(TypedNumbers, TheThinningDialogRefusesACommaPercentageAndResidual) {
         {false, ".", "A área basal residual tem dados inválidos"},
     };
     for (const Case& c : cases) {
-        TestSession run;
-        standData(run, "20", "14")->cmdDPndesb_Click();
+        Course run;
+        run.standData("20", "14")->cmdDPndesb_Click();
         Form3* entry = run.forms.find<Form3>();
         ASSERT_NE(entry, nullptr);
         entry->txtNArvVP->setText("1000");

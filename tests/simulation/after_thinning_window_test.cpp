@@ -1,5 +1,5 @@
 // form7: leaving a thinning with "Voltar a definir desbaste", "Terminar Simulação" and "Projectar".
-#include "tests/simulation/course.h"
+#include "tests/support/course.h"
 
 #include "app/end_window.h"
 

@@ -1,7 +1,7 @@
 // Whether a stand was entered by parameters comes from the entry confirmed, never from the
 // thinned-stand dialog left open beside it: the consistency check and the report's
 // initial-parameters line.
-#include "tests/simulation/course.h"
+#include "tests/support/course.h"
 
 #include "shell/regional.h"
 
@@ -20,25 +20,8 @@ struct EntryCourse : Course {
         stand->optADominante->setChecked(true);
         stand->txtADominante->setText(QStringLiteral("12"));
     }
-    Form4* thinnedEntry() {
-        stand->cmdDPdesb_Click();
-        return forms.find<Form4>();
-    }
-    static void typeParameters(Form4* f, const char* trees, const char* basalArea, const char* dmin,
-                               const char* percentile) {
-        f->optPPovoamento->setChecked(true);
-        f->txtAvivas->setText(QString::fromLatin1(trees));
-        f->txtAbasal->setText(QString::fromLatin1(basalArea));
-        f->txtDmin->setText(QString::fromLatin1(dmin));
-        f->txtDp93->setText(QString::fromLatin1(percentile));
-    }
-    void neverThinned(const char* trees) {
-        stand->cmdDPndesb_Click();
-        Form3* f = forms.find<Form3>();
-        f->optArvVivas->setChecked(true);
-        f->txtNArvVP->setText(QString::fromLatin1(trees));
-        f->cmdOk->click();
-    }
+    Form4* thinnedEntry() { return openThinnedEntry(stand); }
+    void neverThinned(const char* trees) { typeLiveTrees(stand, QString::fromLatin1(trees))->cmdOk->click(); }
     Form5* confirmStand() {
         stand->cmdOk->click();
         return forms.find<Form5>();

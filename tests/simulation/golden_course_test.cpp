@@ -1,5 +1,5 @@
 // One whole course through the stand-table windows: its report file byte for byte and its record rows.
-#include "tests/simulation/course.h"
+#include "tests/support/course.h"
 
 #include "app/end_window.h"
 #include "shell/regional.h"

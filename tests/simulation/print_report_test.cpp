@@ -1,18 +1,11 @@
-// Printing the report: through the printer double, and through the real Qt printer into a PDF.
+// Printing the report through the printer double.
 #include "simulation/print_report.h"
 
-#include "results/report_file.h"
-#include "shell/qt_printing.h"
 #include "tests/support/test_session.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QWidget>
 
 namespace talvek::testing {
 namespace {
@@ -54,78 +47,6 @@ TEST(PrintReport, CancelOrMissingFileEndsSilently) {
     PrintReport(session.ctx, nullptr);
     EXPECT_TRUE(session.boxes.shown.empty());
     EXPECT_EQ(session.end.count, 0);
-}
-
-QString run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    EXPECT_TRUE(p.waitForFinished(30000)) << program.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QStringList printedLines(const QString& text) {
-    QStringList out;
-    for (QString line : text.split(QRegularExpression(QStringLiteral("[\n\f]")))) {
-        line = line.simplified();
-        if (!line.isEmpty()) out << line;
-    }
-    return out;
-}
-
-TEST(QtPrinter, ReportPrintedToPdfHoldsEveryLineInOrderOnLandscapePages) {
-    PrintSession session;
-    QtPrinterService printer;
-    const QString pdf = session.dir.filePath(QStringLiteral("report.pdf"));
-    printer.printToPdfFile(pdf);
-    AppContext ctx{session.state,   session.forms, session.boxes, session.end,       printer,
-                   session.dialogs, session.links, session.links, session.dir.path()};
-    PrintReport(ctx, nullptr);
-    ASSERT_TRUE(QFile::exists(pdf));
-
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_EQ(printedLines(text), printedLines(readReportLines(kGolden)->join('\n')));
-    EXPECT_GE(text.count('\f'), 2);  // more than one page
-
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
-    ASSERT_TRUE(size.hasMatch()) << info.toStdString();
-    EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+[2-9]"))));
-
-    // "Courier New", or a monospace with its metrics where it is not installed.
-    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
-    EXPECT_TRUE(fonts.contains(QRegularExpression(QStringLiteral("CourierNew|Courier New|LiberationMono|Cousine"))))
-        << fonts.toStdString();
-}
-
-TEST(QtPrinter, WindowImageAndHeadedPictureEachMakeOnePage) {
-    QTemporaryDir dir;
-    const auto pages = [](const QString& pdf) {
-        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-        return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
-    };
-    {
-        QtPrinterService printer;
-        printer.printToPdfFile(dir.filePath(QStringLiteral("window.pdf")));
-        QWidget window;
-        window.resize(300, 200);
-        ASSERT_TRUE(printer.choosePrinter(nullptr));
-        EXPECT_TRUE(printer.printWindowImage(&window));
-        EXPECT_EQ(pages(dir.filePath(QStringLiteral("window.pdf"))), 1);
-    }
-    QtPrinterService printer;
-    const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
-    printer.printToPdfFile(pdf);
-    EXPECT_GT(printer.pageWidthTwips(), 0);
-    QImage picture(200, 100, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    EXPECT_TRUE(printer.printHeadedPicture({"Características Simuladas do Povoamento", "Volumes com casca"}, 14,
-                                           picture, QRectF(1000, 1000, 4000, 2000)));
-    EXPECT_EQ(pages(pdf), 1);
-    const QStringList text =
-        printedLines(run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
-    EXPECT_EQ(text, (QStringList{"Características Simuladas do Povoamento", "Volumes com casca"}));
 }
 
 }  // namespace

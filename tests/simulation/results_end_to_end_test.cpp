@@ -1,18 +1,10 @@
 // A whole simulation through the real windows, from the start window to a saved copy of
 // the report identical to a golden file, then a new simulation.
 #include "app/end_window.h"
-#include "app/never_thinned_entry.h"
-#include "app/options_dialog.h"
-#include "app/stand_data_dialog.h"
-#include "app/start_window.h"
-#include "app/thinned_entry.h"
-#include "simulation/after_thinning_window.h"
-#include "simulation/stand_table_window.h"
 #include "simulation/summary_window.h"
 #include "simulation/thinning_chart_window.h"
-#include "simulation/thinning_dialog.h"
 #include "simulation/tree_charts_window.h"
-#include "tests/support/test_session.h"
+#include "tests/support/course.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,8 +19,6 @@ QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
-
-void flushClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 void savePicture(QWidget* w, const char* name) {
     QDir dir(QCoreApplication::applicationDirPath());
@@ -45,34 +35,20 @@ protected:
 
     /// Options with bark, year 2005; a never-thinned stand of 15 years, 10 m, 1200 live trees.
     Form5* enterStand() {
-        Entrada* start = t.forms.showWithoutOwner<Entrada>();
-        start->OModelo_Click();
-        Form1* options = t.forms.find<Form1>();
-        options->txtAno->setText("2005");
-        options->cmdOK_Click();
-        start->Sim_Click();
-        Form2* stand = t.forms.find<Form2>();
+        t.forms.showWithoutOwner<Entrada>();
+        t.confirmOptions("2005", true);
+        Form2* stand = t.simulate();
         stand->txtIdade->setText("15");
         stand->txtADominante->setText("10");
-        stand->cmdDPndesb_Click();
-        Form3* trees = t.forms.find<Form3>();
-        trees->txtNArvVP->setText("1200");
-        trees->optArvVivas->setChecked(true);
-        trees->cmdOK_Click();
+        t.typeLiveTrees(stand, "1200")->cmdOK_Click();
         stand->cmdOK_Click();
         return t.forms.find<Form5>();
     }
 
-    form7* thin(bool mechanical, const QString& value) {
-        t.forms.find<Form5>()->cmdDesbastar_Click();
-        Form6* dialog = t.forms.find<Form6>();
-        (mechanical ? dialog->optDmecanico : dialog->optDselectivo)->setChecked(true);
-        (mechanical ? dialog->txtDmecanico : dialog->txtDselectivo)->setText(value);
-        dialog->cmdOK_Click();
-        return t.forms.find<form7>();
-    }
+    form7* thin(bool mechanical, const QString& value) { return t.thin(mechanical, value); }
+    static void flushClosed() { testing::Course::flushClosed(); }
 
-    testing::TestSession t;
+    testing::Course t;
 };
 
 TEST_F(EndToEnd, ASimulationIsSavedAsTheGoldenFileAndANewOneStarts) {
@@ -143,11 +119,9 @@ TEST_F(EndToEnd, ASimulationIsSavedAsTheGoldenFileAndANewOneStarts) {
 // A thinned stand entered by parameters whose total volume the summary cannot show is refused
 // at entry; at a lower dominant height the largest volume it can show goes through to it.
 TEST_F(EndToEnd, AnAbsurdStandIsRefusedAtEntryAndTheLargestShownOneReachesTheSummary) {
-    Entrada* start = t.forms.showWithoutOwner<Entrada>();
-    start->OModelo_Click();
-    t.forms.find<Form1>()->cmdOK_Click();
-    start->Sim_Click();
-    Form2* stand = t.forms.find<Form2>();
+    t.forms.showWithoutOwner<Entrada>();
+    t.confirmProposedOptions();
+    Form2* stand = t.simulate();
     stand->txtIdade->setText("20");
     Form4* entry = nullptr;
     for (const char* height : {"10000", "8745.05"}) {
@@ -155,11 +129,7 @@ TEST_F(EndToEnd, AnAbsurdStandIsRefusedAtEntryAndTheLargestShownOneReachesTheSum
         stand->cmdDPdesb_Click();
         entry = t.forms.find<Form4>();
         ASSERT_NE(entry, nullptr);
-        entry->optPPovoamento->setChecked(true);
-        entry->txtAvivas->setText("600");
-        entry->txtAbasal->setText("20");
-        entry->txtDmin->setText("10");
-        entry->txtDp93->setText("30");
+        testing::Course::typeParameters(entry, "600", "20", "10", "30");
         entry->cmdOk->click();
     }
     ASSERT_EQ(t.boxes.shown.size(), 1u) << "only the first stand is refused";

@@ -6,7 +6,7 @@
 #include "simulation/summary_window.h"
 #include "simulation/thinning_chart_window.h"
 #include "simulation/tree_charts_window.h"
-#include "tests/simulation/course.h"
+#include "tests/support/course.h"
 #include "tests/support/results_fixtures.h"
 #include "tests/support/results_session.h"
 #include "tests/support/test_session.h"

@@ -1,5 +1,5 @@
 // Form5: what opening, projecting and leaving add to the report and the record, and its stops.
-#include "tests/simulation/course.h"
+#include "tests/support/course.h"
 
 #include "app/end_window.h"
 #include "app/thinned_entry.h"

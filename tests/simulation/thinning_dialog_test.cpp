@@ -1,5 +1,5 @@
 // Form6: the validations and bounds of both thinnings, the question, and what a confirmation does.
-#include "tests/simulation/course.h"
+#include "tests/support/course.h"
 
 #include "shell/regional.h"
 

@@ -1,32 +1,12 @@
-// One run of Talvek with every shell service replaced by a double and a temporary program folder.
+// One run of Talvek with every shell service replaced by a double, its windows linked as the
+// program links them.
 #pragma once
 
 #include "app/window_links.h"
-#include "shell/app_context.h"
-#include "shell/doubles.h"
-#include "shell/forms.h"
-
-#include <QTemporaryDir>
+#include "tests/support/shell_session.h"
 
 namespace talvek::testing {
 
-struct TestSession {
-    TestSession() : ctx{state, forms, boxes, end, printer, dialogs, links, links, dir.path()} {
-        forms.setContext(&ctx);
-    }
-    ~TestSession() { forms.closeAllExcept(nullptr); }
-    TestSession(const TestSession&) = delete;
-    TestSession& operator=(const TestSession&) = delete;
-
-    QTemporaryDir dir;
-    SharedState state;
-    Forms forms;
-    RecordingMessageBoxes boxes;
-    RecordingProgramEnd end;
-    RecordingPrinter printer;
-    ScriptedFileDialogs dialogs;
-    WindowLinks links{forms};
-    AppContext ctx;
-};
+using TestSession = Session<WindowLinks>;
 
 }  // namespace talvek::testing

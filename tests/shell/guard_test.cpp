@@ -1,13 +1,15 @@
 #include "shell/guard.h"
-#include "results/report_file.h"
 #include "shell/message_boxes.h"
 #include "shell/program_end.h"
 #include "shell/run_time_error.h"
-#include "tests/app/app_fixture.h"
-#include "tests/app/fresh_process.h"
+#include "tests/support/fresh_process.h"
+#include "tests/support/shell_session.h"
 
-#include <QDir>
+#include <QTemporaryDir>
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -49,7 +51,7 @@ TEST(Guard, EveryFailureGivesThePortugueseRunTimeErrorBoxAndAFailingExit) {
         {[] { throw ComputationFailure("Subscript out of range"); }, "Erro de execução: falha do cálculo."},
     };
     for (const FailureCase& c : cases) {
-        TestSession run;
+        ShellSession run;
         runGuarded(run.ctx, c.fail);
         ASSERT_EQ(run.boxes.shown.size(), 1u) << c.text;
         EXPECT_EQ(run.boxes.shown[0].kind, ShownBox::Critical);
@@ -61,7 +63,7 @@ TEST(Guard, EveryFailureGivesThePortugueseRunTimeErrorBoxAndAFailingExit) {
 }
 
 TEST(Guard, AModelRangeStopKeepsItsBoxAndItsNormalExit) {
-    TestSession run;
+    ShellSession run;
     runGuarded(run.ctx, [] { throw ModelRangeStop{"Fora do domínio. A simulação vai terminar.", "Aviso"}; });
     ASSERT_EQ(run.boxes.shown.size(), 1u);
     EXPECT_EQ(run.boxes.shown[0].text.toStdString(), "Fora do domínio. A simulação vai terminar.");
@@ -96,24 +98,4 @@ TEST(Guard, TheProgramEndsWithAFailingStatusAfterARunTimeErrorOnly) {
                     throw ModelRangeStop{"Fora do domínio.", "Aviso"};
                 }),
                 ::testing::ExitedWithCode(0), "");
-}
-
-namespace {
-
-class UnwritableReport : public AppTest {};
-
-}  // namespace
-
-TEST_F(UnwritableReport, AFolderInThePlaceOfTheReportStopsTheFirstTableWithAPortugueseBox) {
-    start();
-    const QString report = s.ctx.reportPath();
-    QFile::remove(report);
-    ASSERT_TRUE(QDir().mkdir(report));
-    neverThinned(QStringLiteral("1000"));
-    s.forms.find<Form2>()->cmdOk->click();  // through the guard, as the user's click
-    expectLastBox(ShownBox::Critical, QStringLiteral("Talvek"),
-                  QStringLiteral("Erro de execução: não foi possível escrever o ficheiro de relatório %1.")
-                      .arg(QDir::toNativeSeparators(report)));
-    EXPECT_EQ(s.end.count, 1);
-    EXPECT_EQ(s.end.lastStatus, ExitStatus::RunTimeError);
 }

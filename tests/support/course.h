@@ -1,5 +1,5 @@
-// A simulation course for the window tests: the shared state as the options, stand-data and
-// never-thinned dialogs leave it, then the stand-table windows driven through their handlers.
+// A run of Talvek walked through its windows: the options, the stand data and a stand entry up
+// to the first stand table, then the stand-table windows driven through their handlers.
 #pragma once
 
 #include "app/never_thinned_entry.h"
@@ -18,6 +18,8 @@
 #include <QEvent>
 #include <QFile>
 
+#include <gtest/gtest.h>
+
 namespace talvek::testing {
 
 /// A stand typed by parameters in the thinned-stand dialog, with the age and dominant height.
@@ -27,23 +29,82 @@ struct ParameterEntry {
 };
 
 struct Course : TestSession {
-    Course() {
-        state.gFichSim = "Simulacao1.temp";
-        state.gNTotais = -1;
+    /// The start window, loaded as the program loads it: it claims the report.
+    Entrada* startWindow() { return forms.get<Entrada>(); }
+
+    /// The options dialog opened from the start window.
+    Form1* openOptions() {
+        startWindow()->OModelo_Click();
+        return forms.find<Form1>();
     }
 
-    /// The options dialog's OK with the proposed limits.
-    void confirmOptions(const QString& year = QStringLiteral("2001"), bool withBark = false) {
-        Form1* options = forms.get<Form1>();
-        (withBark ? options->optVcc : options->optVsc)->setChecked(true);
-        options->txtAno->setText(year);
-        options->txtAltcorte->setText(QStringLiteral("0.15"));
-        state.gIcasca = SharedValue::whole(withBark ? 1 : 0);
-        state.gAno = year.toStdString();
-        state.gDmin = 20.0;
-        state.gCmin = 2.3;
-        state.gAltcorte = 0.15;
-        state.gDdesp = 7.0;
+    /// The options dialog's Ok with the texts it proposes: the current year, volumes with bark.
+    Form1* confirmProposedOptions() {
+        Form1* f = openOptions();
+        f->cmdOK_Click();
+        return f;
+    }
+
+    /// The options dialog's Ok with the year and the volumes typed, and the proposed limits.
+    Form1* confirmOptions(const QString& year = QStringLiteral("2001"), bool withBark = false) {
+        Form1* f = openOptions();
+        (withBark ? f->optVcc : f->optVsc)->setChecked(true);
+        f->txtAno->setText(year);
+        f->txtAltcorte->setText(QStringLiteral("0.15"));
+        f->cmdOK_Click();
+        return f;
+    }
+
+    /// "Simulação" on the start window: the stand-data dialog.
+    Form2* simulate() {
+        startWindow()->Sim_Click();
+        return forms.find<Form2>();
+    }
+
+    /// The stand-data dialog opened after the proposed options, with age and height typed.
+    Form2* standData(const QString& age, const QString& height) {
+        confirmProposedOptions();
+        Form2* f = simulate();
+        f->txtIdade->setText(age);
+        f->txtADominante->setText(height);
+        return f;
+    }
+
+    /// The never-thinned entry opened from the stand-data dialog, with the live trees typed.
+    Form3* typeLiveTrees(Form2* stand, const QString& trees) {
+        stand->cmdDPndesb_Click();
+        Form3* f = forms.find<Form3>();
+        f->txtNArvVP->setText(trees);
+        f->optArvVivas->setChecked(true);
+        return f;
+    }
+
+    /// A never-thinned stand of 12 years, 10 m and the given live trees, confirmed.
+    Form3* neverThinned(const QString& trees) {
+        Form3* f = typeLiveTrees(standData("12", "10"), trees);
+        f->cmdOK_Click();
+        return f;
+    }
+
+    /// The thinned-stand entry opened from the stand-data dialog.
+    Form4* openThinnedEntry(Form2* stand) {
+        stand->cmdDPdesb_Click();
+        return forms.find<Form4>();
+    }
+
+    /// The thinned-stand entry opened from a stand of 20 years and the dominant height (m).
+    Form4* thinnedEntry(const QString& height = QStringLiteral("14")) {
+        return openThinnedEntry(standData("20", height));
+    }
+
+    /// The parameters of the stand typed in the thinned-stand entry, in that mode.
+    static void typeParameters(Form4* f, const char* trees, const char* basalArea, const char* dmin,
+                               const char* percentile) {
+        f->optPPovoamento->setChecked(true);
+        f->txtAvivas->setText(QString::fromLatin1(trees));
+        f->txtAbasal->setText(QString::fromLatin1(basalArea));
+        f->txtDmin->setText(QString::fromLatin1(dmin));
+        f->txtDp93->setText(QString::fromLatin1(percentile));
     }
 
     /// Age and site class, then a never-thinned stand of planted trees completed by the model.
@@ -67,11 +128,7 @@ struct Course : TestSession {
         state.gHtdc = height;
         state.gSI = SF(age, height);
         Form4* entry = forms.get<Form4>();
-        entry->optPPovoamento->setChecked(true);
-        entry->txtAvivas->setText(QString::fromLatin1(trees));
-        entry->txtAbasal->setText(QString::fromLatin1(basalArea));
-        entry->txtDmin->setText(QString::fromLatin1(dmin));
-        entry->txtDp93->setText(QString::fromLatin1(percentile));
+        typeParameters(entry, trees, basalArea, dmin, percentile);
         entry->cmdOK_Click();
         return entry;
     }
@@ -90,17 +147,12 @@ struct Course : TestSession {
         return openStandTable();
     }
 
-    /// The start window, the options dialog with year 2001 and "Volumes sem casca", then the
+    /// The start window shown, the options with year 2001 and "Volumes sem casca", then the
     /// stand-data dialog opened.
     Form2* openStandData() {
-        Entrada* entry = forms.showWithoutOwner<Entrada>();
-        entry->OModelo_Click();
-        Form1* options = forms.find<Form1>();
-        options->optVsc->setChecked(true);
-        options->txtAno->setText(QStringLiteral("2001"));
-        options->cmdOK_Click();
-        entry->Sim_Click();
-        return forms.find<Form2>();
+        forms.showWithoutOwner<Entrada>();
+        confirmOptions();
+        return simulate();
     }
 
     /// The same start through the real windows: the start window, the options dialog with
@@ -134,6 +186,14 @@ struct Course : TestSession {
     form7* thin(bool mechanical, const QString& value) {
         chooseThinning(mechanical, value)->cmdOK_Click();
         return forms.find<form7>();
+    }
+
+    void expectLastBox(ShownBox::Kind kind, const QString& title, const QString& text) const {
+        const ShownBox* b = boxes.last();
+        ASSERT_NE(b, nullptr) << "no box shown, expected " << text.toStdString();
+        EXPECT_EQ(b->kind, kind);
+        EXPECT_EQ(b->title.toStdString(), title.toStdString());
+        EXPECT_EQ(b->text.toStdString(), text.toStdString());
     }
 
     /// A step refused with one "Dados Inválidos" box, the program still running, nothing
