@@ -81,13 +81,13 @@ QGroupBox* Form1::buildLimits() {
 void Form1::formLoad() { txtAno->setText(formatFixed(QDate::currentDate().year(), 0)); }
 
 void Form1::cmdOK_Click() {
-    if (ctx_.forms.get<Entrada>()->optionsFixed()) {
+    Entrada* start = ctx_.forms.get<Entrada>();
+    if (start->optionsFixed()) {
         hide();
         return;
     }
     ctx_.state.gIcasca = SharedValue::whole(optVcc->isChecked() ? 1 : 0);
     if (!storeYear() || !storeLimits()) return;
-    Entrada* start = ctx_.forms.get<Entrada>();
     start->cmdSimulacao->setEnabled(true);
     start->Sim->setEnabled(true);
     hide();

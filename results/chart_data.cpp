@@ -2,6 +2,11 @@
 
 namespace talvek {
 
+void ChartData::reserveRows(int n) {
+    categories.reserve(n);
+    for (ChartSeries& s : series) s.values.reserve(n);
+}
+
 void ChartData::appendRow(const QString& label, const std::vector<std::optional<double>>& values) {
     categories << label;
     for (size_t i = 0; i < series.size(); ++i) {

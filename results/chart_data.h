@@ -35,6 +35,8 @@ struct ChartData {
     int legendPointSize = 8;
 
     int rows() const { return static_cast<int>(categories.size()); }
+    /// Room for `n` rows, before they are appended.
+    void reserveRows(int n);
     /// Appends a row: its label and one value per series (missing series stay gaps).
     void appendRow(const QString& label, const std::vector<std::optional<double>>& values);
 };

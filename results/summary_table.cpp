@@ -25,10 +25,14 @@ void writeCentred(Grid& g, int row, int col, const QString& text) {
 
 int wholeAt(const Grid& g, int row, int col) { return toWhole(toNumber(g.text(row, col))); }
 
-/// The ages alone decide the points, yet each year is read as a whole number where it can
-/// be compared with the next row's, as counting the points by year does: a year that is no
-/// number fails the chart.
-void checkWholeYear(const Grid& g, int row) { wholeAt(g, row, kYear); }
+/// The chart's rows: one per year, since a thinning's "D" row repeats the year of the stand
+/// table before it. Years are compared as whole numbers, so a year that is no number fails.
+int volumePointCount(const Grid& summary) {
+    int points = 1;
+    for (int r = 1; r <= summary.rows() - 2; ++r)
+        if (wholeAt(summary, r, kYear) != wholeAt(summary, r + 1, kYear)) ++points;
+    return points;
+}
 
 }  // namespace
 
@@ -62,14 +66,13 @@ ChartData volumeByAgeChart(const Grid& summary) {
     d.legendTextAlignment = LegendTextAlignment::Centre;
     d.legendPointSize = 7;
 
+    d.reserveRows(volumePointCount(summary));
     const int last = summary.rows() - 1;
     for (int r = 1; r <= last; ++r) {
-        if (last > 1) checkWholeYear(summary, r);  // a lone row has no year to compare
         const int age = wholeAt(summary, r, kAge);
         const int before = wholeAt(summary, r, kTotalVolume);
         int after = 0, removed = 0;
         if (r < last && wholeAt(summary, r + 1, kAge) == age) {  // the stand and its thinning
-            checkWholeYear(summary, r + 1);
             after = wholeAt(summary, r + 1, kTotalVolume);
             removed = before - after;
             ++r;
